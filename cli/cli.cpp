@@ -1,0 +1,99 @@
+#include "cli/cli.h"
+
+#include <algorithm>
+
+#include "platform/gbk.h"
+
+namespace tarnvik::cli {
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: tarnvik-cli [--gbk] [--crlf] COMMAND [ARGUMENTS]\n"
+    "Prints what the Tarnvik window computes, one log line per line.\n"
+    "  --gbk   write GBK bytes instead of UTF-8\n"
+    "  --crlf  end lines with CR LF\n"
+    "Commands:\n";
+
+std::string Encode(const std::vector<std::string>& lines, const OutputOptions& options) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        text += options.crlf ? "\r\n" : "\n";
+    }
+    return options.gbk ? Utf8ToGbk(text) : text;
+}
+
+std::string FirstLine(std::string_view text) {
+    return std::string(text.substr(0, text.find('\n')));
+}
+
+}  // namespace
+
+bool WantsHelp(Arguments arguments) {
+    return std::any_of(arguments.begin(), arguments.end(),
+                       [](const std::string& a) { return a == "--help" || a == "-h"; });
+}
+
+bool TakeOption(std::vector<std::string>& arguments, std::string_view name, std::string& value) {
+    const auto it = std::find(arguments.begin(), arguments.end(), name);
+    if (it == arguments.end()) return false;
+    if (std::next(it) == arguments.end())
+        throw UsageError("option " + std::string(name) + " needs a value");
+    value = *std::next(it);
+    arguments.erase(it, std::next(it, 2));
+    return true;
+}
+
+Invocation Run(std::span<const std::string> arguments) {
+    OutputOptions options;
+    std::vector<std::string> rest;
+    for (const std::string& argument : arguments) {
+        if (argument == "--gbk")
+            options.gbk = true;
+        else if (argument == "--crlf")
+            options.crlf = true;
+        else
+            rest.push_back(argument);
+    }
+
+    Invocation result;
+    if (rest.empty()) {
+        result.exitCode = 2;
+        result.err = "tarnvik-cli: missing command (try --help)\n";
+        return result;
+    }
+    if (rest.front() == "--help" || rest.front() == "-h") {
+        result.out = kUsage;
+        for (const Command& command : Commands())
+            result.out += "  " + FirstLine(command.usage) + "\n";
+        return result;
+    }
+
+    const auto command = std::find_if(Commands().begin(), Commands().end(),
+                                      [&](const Command& c) { return c.name == rest.front(); });
+    if (command == Commands().end()) {
+        result.exitCode = 2;
+        result.err = "tarnvik-cli: unknown command '" + rest.front() + "' (try --help)\n";
+        return result;
+    }
+
+    const Arguments commandArguments(rest.data() + 1, rest.size() - 1);
+    if (WantsHelp(commandArguments)) {
+        result.out = std::string(command->usage);
+        return result;
+    }
+    try {
+        const CommandResult outcome = command->run(commandArguments);
+        result.exitCode = outcome.exitCode;
+        result.out = Encode(outcome.lines, options);
+        if (!outcome.message.empty())
+            result.err = options.gbk ? Utf8ToGbk(outcome.message + "\n") : outcome.message + "\n";
+    } catch (const UsageError& error) {
+        result.exitCode = 2;
+        result.out.clear();
+        result.err = "tarnvik-cli " + std::string(command->name) + ": " + error.what() + "\n";
+    }
+    return result;
+}
+
+}  // namespace tarnvik::cli

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarnvik::cli {
+
+// Bad usage: the message goes to standard error and the program exits with 2.
+class UsageError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// What one command produced: the log lines for standard output, or the message the window
+// would have shown (exit status 1).
+struct CommandResult {
+    int exitCode = 0;
+    std::vector<std::string> lines;
+    std::string message;
+};
+
+using Arguments = std::span<const std::string>;
+
+struct Command {
+    std::string_view name;
+    std::string_view usage;  // the usage text, first line "tarnvik-cli NAME ..."
+    CommandResult (*run)(Arguments arguments);
+};
+
+// Every command of the companion, in the order the usage lists them.
+std::span<const Command> Commands();
+
+// Output settings shared by all commands.
+struct OutputOptions {
+    bool gbk = false;
+    bool crlf = false;
+};
+
+struct Invocation {
+    int exitCode = 0;
+    std::string out;  // bytes for standard output
+    std::string err;  // bytes for standard error
+};
+
+// Runs the companion on its arguments (without the program name) and returns what it prints.
+Invocation Run(std::span<const std::string> arguments);
+
+// True when the arguments ask for help ("--help" or "-h").
+bool WantsHelp(Arguments arguments);
+
+// Reads the value of an option "--name VALUE"; throws UsageError when the value is missing.
+// Returns false when the option does not occur.
+bool TakeOption(std::vector<std::string>& arguments, std::string_view name, std::string& value);
+
+}  // namespace tarnvik::cli

@@ -1,0 +1,13 @@
+#include "cli/commands.h"
+#include "cli/cli.h"
+
+namespace tarnvik::cli {
+
+std::span<const Command> Commands() {
+    static const Command kCommands[] = {
+        {"price", kPriceUsage, RunPrice},
+    };
+    return kCommands;
+}
+
+}  // namespace tarnvik::cli

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+#include "cli/cli.h"
+
+// One entry per command of the companion; each lives in its own file.
+namespace tarnvik::cli {
+
+extern const std::string_view kPriceUsage;
+CommandResult RunPrice(Arguments arguments);
+
+}  // namespace tarnvik::cli

@@ -1,0 +1,38 @@
+#include "platform/date_format.h"
+
+#include <cstdio>
+
+namespace tarnvik {
+namespace {
+
+std::string ZeroPadded(int value, int width) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%0*d", width, value);
+    return buffer;
+}
+
+}  // namespace
+
+std::string FormatDate(std::string_view pattern, DateValue value) {
+    const CivilDate date = DecodeDate(value);
+    std::string text;
+    for (std::size_t i = 0; i < pattern.size();) {
+        const std::string_view rest = pattern.substr(i);
+        if (rest.starts_with("yyyy")) {
+            text += ZeroPadded(date.year, 4);
+            i += 4;
+        } else if (rest.starts_with("mm")) {
+            text += ZeroPadded(date.month, 2);
+            i += 2;
+        } else if (rest.starts_with("dd")) {
+            text += ZeroPadded(date.day, 2);
+            i += 2;
+        } else {
+            text.push_back(pattern[i]);
+            ++i;
+        }
+    }
+    return text;
+}
+
+}  // namespace tarnvik

@@ -1,0 +1,75 @@
+#include "platform/gbk.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <stdexcept>
+
+namespace tarnvik {
+namespace {
+
+class Converter {
+  public:
+    Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {
+        if (handle_ == reinterpret_cast<iconv_t>(-1))
+            throw std::runtime_error(std::string("no iconv conversion from ") + from + " to " + to);
+    }
+    ~Converter() { iconv_close(handle_); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Converts `input`; on a sequence it cannot convert it emits `replacement` and skips
+    // `skip(rest)` bytes of the input.
+    template <typename Skip>
+    std::string Run(std::string_view input, std::string_view replacement, Skip skip) {
+        std::string output;
+        char buffer[4096];
+        char* in = const_cast<char*>(input.data());
+        std::size_t inLeft = input.size();
+        while (inLeft > 0) {
+            char* out = buffer;
+            std::size_t outLeft = sizeof buffer;
+            const std::size_t rc = iconv(handle_, &in, &inLeft, &out, &outLeft);
+            output.append(buffer, static_cast<std::size_t>(out - buffer));
+            if (rc == static_cast<std::size_t>(-1) && errno != E2BIG) {
+                output.append(replacement);
+                const std::size_t n = std::min(inLeft, skip(std::string_view(in, inLeft)));
+                in += n;
+                inLeft -= n;
+                iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+            }
+        }
+        return output;
+    }
+
+  private:
+    iconv_t handle_;
+};
+
+std::size_t Utf8SequenceLength(std::string_view rest) {
+    // The lead byte and the continuation bytes that follow it, however broken the sequence.
+    const auto lead = static_cast<unsigned char>(rest.front());
+    const std::size_t expected = lead >= 0xF0 && lead < 0xF8 ? 4
+                                 : lead >= 0xE0              ? 3
+                                 : lead >= 0xC0              ? 2
+                                                             : 1;
+    std::size_t n = 1;
+    while (n < expected && n < rest.size() && (static_cast<unsigned char>(rest[n]) & 0xC0) == 0x80)
+        ++n;
+    return n;
+}
+
+}  // namespace
+
+std::string Utf8ToGbk(std::string_view utf8) {
+    Converter converter("GBK", "UTF-8");
+    return converter.Run(utf8, "?", Utf8SequenceLength);
+}
+
+std::string GbkToUtf8(std::string_view gbk) {
+    Converter converter("UTF-8", "GBK");
+    return converter.Run(gbk, "\xEF\xBF\xBD", [](std::string_view) { return std::size_t{1}; });
+}
+
+}  // namespace tarnvik

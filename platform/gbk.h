@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tarnvik {
+
+// The program's texts are UTF-8 inside; files and scrambled settings hold GBK (code page 936).
+// A character GBK cannot hold becomes "?", as the platform's own conversion does.
+std::string Utf8ToGbk(std::string_view utf8);
+
+// Bytes that are not valid GBK become U+FFFD.
+std::string GbkToUtf8(std::string_view gbk);
+
+}  // namespace tarnvik

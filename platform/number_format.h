@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace tarnvik {
+
+// The fixed number forms of the program, the same on every machine: "." as decimal point,
+// "," as thousands separator.
+
+// "%2d", "%4d": right-aligned in at least `width` characters, padded with spaces.
+std::string FormatInt(long long value, int width);
+
+// "%.2f", "%.3f", "%.4f": the value is first taken to 18 significant digits (round to nearest),
+// then that digit string is rounded half away from zero at the last printed decimal, so an
+// exact tie such as 2.125 goes up. A result that rounds to zero carries no minus sign.
+std::string FormatFixed(double value, int decimals);
+
+// The general form of a ratio: 15 significant digits, trailing zeros and a trailing point
+// removed ("0.191", "1", "6"). Very large or small magnitudes switch to "1.5E20" / "1E-7".
+std::string FormatGeneral(double value);
+
+// ",.00": two decimals, integer part grouped by three, nothing before the point when the
+// integer part is zero ("2,428.88", "29.53", ".00").
+std::string FormatThousands(double value);
+
+}  // namespace tarnvik

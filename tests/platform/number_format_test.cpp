@@ -1,0 +1,88 @@
+#include "platform/number_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace tarnvik {
+namespace {
+
+struct FixedCase {
+    double value;
+    int decimals;
+    const char* expected;
+};
+
+TEST(FormatFixed, RoundsEighteenDigitsThenHalfAwayFromZero) {
+    const FixedCase cases[] = {
+        {2.125, 2, "2.13"},                      // exact tie goes up
+        {-2.125, 2, "-2.13"},                    // and away from zero when negative
+        {static_cast<float>(9.045), 2, "9.05"},  // the float nearest 9.045 lies above it
+        {3032.3359375, 4, "3032.3359"},          // a 32-bit target, printed as the float holds it
+        {static_cast<float>(2345.67), 4, "2345.6699"},
+        {0.191, 3, "0.191"},
+        {19.1, 2, "19.10"},
+        {-5.0, 2, "-5.00"},
+        {0.0, 2, "0.00"},
+        {-0.0, 2, "0.00"},  // no minus sign on a zero result
+        {-0.001, 2, "0.00"},
+        {0.005, 2, "0.01"},
+        {9.995, 2, "9.99"},  // 9.995 is below the tie as a double
+        {99.995000000000005, 2, "100.00"},
+        {1e20, 2, "100000000000000000000.00"},
+        {123456789.125, 2, "123456789.13"},
+        {0.5, 0, "1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatFixed(c.value, c.decimals), c.expected) << c.value << " / " << c.decimals;
+}
+
+TEST(FormatFixed, NonFiniteValues) {
+    EXPECT_EQ(FormatFixed(std::numeric_limits<double>::infinity(), 2), "INF");
+    EXPECT_EQ(FormatFixed(-std::numeric_limits<double>::infinity(), 2), "-INF");
+    EXPECT_EQ(FormatFixed(std::nan(""), 2), "NAN");
+}
+
+TEST(FormatGeneral, FifteenDigitsWithoutTrailingZeros) {
+    const std::pair<double, const char*> cases[] = {
+        {0.191, "0.191"},
+        {0.5, "0.5"},
+        {1.0, "1"},
+        {3.14, "3.14"},
+        {6.0, "6"},
+        {1 - 0.809, "0.191"},
+        {1 - 0.191, "0.809"},
+        {0.0, "0"},
+        {-2.5, "-2.5"},
+        {1.0 / 3, "0.333333333333333"},
+        {123456789012345.0, "123456789012345"},
+        {1e20, "1E20"},
+        {1.5e-7, "1.5E-7"},
+        {0.0001, "0.0001"},
+    };
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(FormatGeneral(value), expected) << value;
+}
+
+TEST(FormatThousands, GroupsAndDropsALeadingZero) {
+    const std::pair<double, const char*> cases[] = {
+        {2428.88, "2,428.88"}, {29.53, "29.53"},      {0.0, ".00"},
+        {0.004, ".00"},        {0.5, ".50"},          {1234567.891, "1,234,567.89"},
+        {-29.53, "-29.53"},    {999.995, "1,000.00"}, {100.0, "100.00"},
+    };
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(FormatThousands(value), expected) << value;
+}
+
+TEST(FormatInt, PadsToWidth) {
+    EXPECT_EQ(FormatInt(1, 2), " 1");
+    EXPECT_EQ(FormatInt(24, 2), "24");
+    EXPECT_EQ(FormatInt(998, 4), " 998");
+    EXPECT_EQ(FormatInt(1990, 4), "1990");
+    EXPECT_EQ(FormatInt(-849, 4), "-849");
+    EXPECT_EQ(FormatInt(12345, 4), "12345");
+}
+
+}  // namespace
+}  // namespace tarnvik
