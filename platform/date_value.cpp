@@ -72,6 +72,10 @@ std::optional<DateValue> TryEncodeTime(int hour, int minute, int second, int mil
     return ms / kMillisecondsPerDay;
 }
 
+DateValue ComposeDateTime(DateValue day, DateValue timeOfDay) {
+    return day < 0 ? day - timeOfDay : day + timeOfDay;
+}
+
 CivilDate DecodeDate(DateValue value) {
     if (!(std::abs(value) < 3.0e9)) return {};
     const long long days = static_cast<long long>(std::trunc(value));
@@ -122,8 +126,9 @@ DateValue NowLocal() {
         std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
         1000;
     const DateValue day = *TryEncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-    return day + *TryEncodeTime(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59),
-                                static_cast<int>(ms < 0 ? 0 : ms));
+    return ComposeDateTime(day,
+                           *TryEncodeTime(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59),
+                                          static_cast<int>(ms < 0 ? 0 : ms)));
 }
 
 namespace {
@@ -155,7 +160,7 @@ std::optional<DateValue> ParseIsoDateTime(std::string_view text) {
     const auto date = TryEncodeDate(year, month, day);
     const auto time = TryEncodeTime(hour, minute, second);
     if (!date || !time) return std::nullopt;
-    return *date + *time;
+    return ComposeDateTime(*date, *time);
 }
 
 }  // namespace tarnvik

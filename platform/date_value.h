@@ -37,6 +37,10 @@ int WholeDays(DateValue value);
 std::optional<DateValue> TryEncodeDate(int year, int month, int day);
 std::optional<DateValue> TryEncodeTime(int hour, int minute, int second, int millisecond = 0);
 
+// A day plus a time of day. Before 1899-12-30 the whole days are negative and the time of day
+// is subtracted, so that truncation toward zero still names the day.
+DateValue ComposeDateTime(DateValue day, DateValue timeOfDay);
+
 // The calendar day a value names; {0, 0, 0} outside the years 1..9999.
 CivilDate DecodeDate(DateValue value);
 TimeOfDay DecodeTime(DateValue value);

@@ -48,6 +48,13 @@ TEST(DateValue, TimeOfDay) {
     EXPECT_EQ(t.minute, 44);
     EXPECT_EQ(t.second, 0);
     EXPECT_FALSE(TryEncodeTime(24, 0, 0));
+
+    // Before the zero day the time of day is subtracted, so the day survives truncation.
+    const DateValue early = ComposeDateTime(*TryEncodeDate(1899, 12, 29), *TryEncodeTime(6, 0, 0));
+    EXPECT_EQ(early, -1.25);
+    EXPECT_EQ(DecodeDate(early), (CivilDate{1899, 12, 29}));
+    EXPECT_EQ(DecodeTime(early).hour, 6);
+    EXPECT_EQ(*ParseIsoDateTime("1800-01-01T12:00"), *TryEncodeDate(1800, 1, 1) - 0.5);
 }
 
 TEST(DateValue, ParsesIsoForms) {

@@ -1,0 +1,23 @@
+#pragma once
+
+// Texts of the window that more than one place uses, and this product's own contact texts.
+namespace tarnvik::texts {
+
+inline constexpr const char* kApplicationTitle = "Tarnvik股票预测6.0";
+inline constexpr const char* kCaption = "Tarnvik股票预测 V 6.0";
+inline constexpr const char* kVersion = "6.0";
+
+inline constexpr const char* kAlreadyRunningCaption = "运行";
+inline constexpr const char* kAlreadyRunning = "该程序已经有一个在运行中！";
+inline constexpr const char* kSaveCancelled = "保存文件名为空！";
+
+// This product's own contact texts; the addresses are under a reserved example domain.
+inline constexpr const char* kSite = "https://tarnvik.example.com/";
+inline constexpr const char* kHelpPage = "https://tarnvik.example.com/help/";
+inline constexpr const char* kWindowHint =
+    "Tarnvik 股票预测 · 意见与建议：support@tarnvik.example.com";
+inline constexpr const char* kStatusLeft = "Tarnvik 股票预测 · 技术支持";
+inline constexpr const char* kStatusRight = "邮箱：support@tarnvik.example.com";
+inline constexpr const char* kAboutLabel = "Tarnvik 工作室";
+
+}  // namespace tarnvik::texts

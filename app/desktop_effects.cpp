@@ -1,0 +1,94 @@
+#include "app/desktop_effects.h"
+
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <cstdio>
+
+namespace tarnvik {
+namespace {
+
+// Desktop programs tried in order; the first one installed is started.
+constexpr const char* kTextEditors[] = {"gnome-text-editor", "gedit", "kate", "kwrite",
+                                        "mousepad",          "pluma", "xed",  "featherpad",
+                                        "leafpad",           "xedit"};
+constexpr const char* kCalculators[] = {
+    "gnome-calculator", "kcalc",        "galculator", "mate-calc",
+    "qalculate-gtk",    "qalculate-qt", "xcalc"};
+
+template <std::size_t N>
+void StartFirstInstalled(const char* const (&candidates)[N]) {
+    for (const char* candidate : candidates) {
+        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(candidate));
+        if (!path.isEmpty()) {
+            QProcess::startDetached(path, {});
+            return;
+        }
+    }
+}
+
+void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text) {
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+}  // namespace
+
+bool UnattendedFromEnvironment() {
+    return qEnvironmentVariableIntValue("TARNVIK_UNATTENDED") == 1;
+}
+
+void DesktopEffects::showMessage(QWidget* parent, const QString& caption, const QString& text) {
+    if (unattended_) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
+        return;
+    }
+    ShowBox(parent, QMessageBox::NoIcon, caption, text);
+}
+
+void DesktopEffects::showError(QWidget* parent, const QString& caption, const QString& text) {
+    if (unattended_) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
+        return;
+    }
+    ShowBox(parent, QMessageBox::Critical, caption, text);
+}
+
+std::optional<QString> DesktopEffects::askSaveFileName(QWidget* parent, const QString& proposed) {
+    if (unattended_) return std::nullopt;
+    const QString name = QFileDialog::getSaveFileName(parent, QString(), proposed);
+    if (name.isEmpty()) return std::nullopt;
+    return name;
+}
+
+std::optional<QFont> DesktopEffects::askFont(QWidget* parent, const QFont& initial) {
+    if (unattended_) return std::nullopt;
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, initial, parent);
+    if (!ok) return std::nullopt;
+    return font;
+}
+
+std::optional<QColor> DesktopEffects::askColor(QWidget* parent, const QColor& initial) {
+    if (unattended_) return std::nullopt;
+    const QColor color = QColorDialog::getColor(initial, parent);
+    if (!color.isValid()) return std::nullopt;
+    return color;
+}
+
+void DesktopEffects::startProgram(Program program) {
+    if (program == Program::kTextEditor)
+        StartFirstInstalled(kTextEditors);
+    else
+        StartFirstInstalled(kCalculators);
+}
+
+void DesktopEffects::openUrl(const QUrl& url) {
+    QDesktopServices::openUrl(url);
+}
+
+}  // namespace tarnvik

@@ -1,0 +1,27 @@
+#include <QApplication>
+
+#include "app/app_texts.h"
+#include "app/desktop_effects.h"
+#include "app/main_window.h"
+#include "app/single_instance.h"
+#include "widgets/font_faces.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tarnvik"));
+    QApplication::setApplicationVersion(QString::fromLatin1(tarnvik::texts::kVersion));
+    tarnvik::InstallFaceSubstitutions();
+
+    tarnvik::DesktopEffects effects(tarnvik::UnattendedFromEnvironment());
+    tarnvik::SingleInstanceGuard guard;
+    if (!guard.TryAcquire()) {
+        effects.showMessage(nullptr, QString::fromUtf8(tarnvik::texts::kAlreadyRunningCaption),
+                            QString::fromUtf8(tarnvik::texts::kAlreadyRunning));
+        return 0;
+    }
+
+    tarnvik::Tform1 window(effects);
+    window.show();
+    application.exec();
+    return 0;
+}

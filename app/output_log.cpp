@@ -1,0 +1,88 @@
+#include "app/output_log.h"
+
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "platform/gbk.h"
+
+namespace tarnvik {
+
+OutputLog::OutputLog(QWidget* parent) : QPlainTextEdit(parent) {
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setFocusPolicy(Qt::ClickFocus);  // skipped by the Tab key
+    // A log can grow to thousands of lines; an undo history of every append is of no use.
+    setUndoRedoEnabled(false);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        // The user emptied the box: it holds no lines any more.
+        if (!appending_) hasNoLines_ = document()->isEmpty();
+    });
+}
+
+void OutputLog::Add(const QString& line) {
+    appendBlocks({line});
+}
+
+void OutputLog::AddLines(const std::vector<std::string>& utf8Lines) {
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(utf8Lines.size()));
+    for (const std::string& line : utf8Lines)
+        lines.append(QString::fromStdString(line));
+    appendBlocks(lines);
+}
+
+void OutputLog::appendBlocks(const QStringList& lines) {
+    if (lines.isEmpty()) return;
+    appending_ = true;
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    cursor.movePosition(QTextCursor::End);
+    for (const QString& line : lines) {
+        // The first line of an empty log goes into the document's first block; every other line
+        // opens a block of its own, so an empty line is kept as one.
+        if (hasNoLines_)
+            hasNoLines_ = false;
+        else
+            cursor.insertBlock();
+        cursor.insertText(line);
+    }
+    cursor.endEditBlock();
+    appending_ = false;
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+void OutputLog::Clear() {
+    appending_ = true;
+    clear();
+    appending_ = false;
+    hasNoLines_ = true;
+}
+
+QStringList OutputLog::Lines() const {
+    QStringList lines;
+    if (hasNoLines_) return lines;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        lines.append(block.text());
+    return lines;
+}
+
+std::optional<QString> OutputLog::SaveToFile(const QString& fileName) const {
+    std::string text;
+    for (const QString& line : Lines()) {
+        text += line.toStdString();
+        text += "\r\n";
+    }
+    const std::string bytes = Utf8ToGbk(text);
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size()) ||
+        !file.commit()) {
+        return QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString());
+    }
+    return std::nullopt;
+}
+
+}  // namespace tarnvik

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QStringList>
+#include <deque>
+
+#include "app/ui_effects.h"
+
+namespace tarnvik {
+
+// Records what the window asks of the desktop and answers dialogs from queued replies, so the
+// window's commands run headless and never wait for a person.
+class FakeEffects : public UiEffects {
+  public:
+    struct Box {
+        bool error;
+        QString caption;
+        QString text;
+    };
+    std::vector<Box> boxes;
+    std::vector<QString> proposedNames;
+    std::vector<QFont> initialFonts;
+    std::vector<QColor> initialColors;
+    std::vector<Program> programs;
+    std::vector<QUrl> urls;
+
+    std::deque<QString> saveNames;  // a null string cancels the dialog
+    std::deque<std::optional<QFont>> fonts;
+    std::deque<std::optional<QColor>> colors;
+
+    void showMessage(QWidget*, const QString& caption, const QString& text) override {
+        boxes.push_back({false, caption, text});
+    }
+    void showError(QWidget*, const QString& caption, const QString& text) override {
+        boxes.push_back({true, caption, text});
+    }
+    std::optional<QString> askSaveFileName(QWidget*, const QString& proposed) override {
+        proposedNames.push_back(proposed);
+        if (saveNames.empty() || saveNames.front().isNull()) {
+            if (!saveNames.empty()) saveNames.pop_front();
+            return std::nullopt;
+        }
+        const QString name = saveNames.front();
+        saveNames.pop_front();
+        return name;
+    }
+    std::optional<QFont> askFont(QWidget*, const QFont& initial) override {
+        initialFonts.push_back(initial);
+        return Next(fonts);
+    }
+    std::optional<QColor> askColor(QWidget*, const QColor& initial) override {
+        initialColors.push_back(initial);
+        return Next(colors);
+    }
+    void startProgram(Program program) override { programs.push_back(program); }
+    void openUrl(const QUrl& url) override { urls.push_back(url); }
+
+  private:
+    template <typename T>
+    static std::optional<T> Next(std::deque<std::optional<T>>& queue) {
+        if (queue.empty()) return std::nullopt;
+        std::optional<T> value = queue.front();
+        queue.pop_front();
+        return value;
+    }
+};
+
+}  // namespace tarnvik
