@@ -14,7 +14,7 @@ namespace tarnvik {
 // boxes, dialogs, starting other programs, opening web pages. The window talks only to this
 // interface, so tests replace it and never block on a modal box.
 class UiEffects {
-public:
+  public:
     virtual ~UiEffects() = default;
 
     // A modal box with an OK button and no icon.
