@@ -1,0 +1,88 @@
+#include "app/banner/banner_flow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <filesystem>
+#include <optional>
+#include <utility>
+
+#include "app/banner/cache_name.h"
+#include "app/banner/ini_value.h"
+#include "app/banner/link_image.h"
+#include "app/banner/picture.h"
+
+namespace tarnvik {
+namespace {
+
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::filesystem::path ToPath(const QString& file) {
+    return std::filesystem::path(QFile::encodeName(file).toStdString());
+}
+
+}  // namespace
+
+BannerFlow::BannerFlow(QString dataDir, QUrl settingsBase, DownloadLimits limits)
+    : dataDir_(std::move(dataDir)), settingsBase_(std::move(settingsBase)), limits_(limits) {}
+
+QString BannerFlow::settingsFile() const {
+    return QDir(dataDir_).filePath(FromView(kSettingsFileName));
+}
+
+void BannerFlow::formShow(TbsSkinLinkImage& img2, TbsSkinLinkImage& img3, const QString& profile) {
+    if (running_) return;
+    running_ = true;
+    DownloadSettings(profile);
+    if (bannersLoaded_ < 1) {
+        LoadBanner(img2, FromView(kLeftBannerKey), profile);
+        LoadBanner(img3, FromView(kRightBannerKey), profile);
+        ++bannersLoaded_;
+    }
+    running_ = false;
+}
+
+bool BannerFlow::DownloadSettings(const QString& profile) {
+    if (settingsBase_.isEmpty()) return false;
+    const QUrl address(
+        settingsBase_.toString(QUrl::FullyEncoded) + profile + FromView(kRemoteSettingsSuffix),
+        QUrl::StrictMode);
+    return DownloadFile(address, settingsFile(), limits_);
+}
+
+void BannerFlow::LoadBanner(TbsSkinLinkImage& image, const QString& key, const QString& profile) {
+    const auto settings = ToPath(settingsFile());
+    const std::string keyText = key.toStdString();
+    const std::string address =
+        IniValue(settings, IniMode::kRead, PathSection(profile.toStdString()), keyText);
+    const std::string link =
+        IniValue(settings, IniMode::kRead, LinkSection(profile.toStdString()), keyText);
+
+    const std::string extension = CacheExtension(address);
+    const std::string_view format = PictureFormatForExtension(extension);
+    const QString localFile = QDir(dataDir_).filePath(key + QString::fromStdString(extension));
+
+    // A download that is not a readable picture of its type must not replace the cached one.
+    std::optional<QImage> picture;
+    const auto readable = [&](const QByteArray& content) {
+        picture = DecodePicture(content, format);
+        return picture.has_value();
+    };
+    if (!DownloadFile(QUrl(QString::fromStdString(address)), localFile, limits_, readable)) {
+        picture.reset();
+        if (QFileInfo(localFile).isFile()) picture = ReadPictureFile(localFile, format);
+    }
+
+    if (picture) {
+        image.setPicture(*picture);
+        image.setURL(QString::fromStdString(link));
+    } else {
+        image.setPicture(PlaceholderPicture(image.size(), image.font()));
+        image.setURL(FromView(kMakerSite));
+    }
+}
+
+}  // namespace tarnvik

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include "app/banner/banner_settings.h"
+#include "app/banner/download.h"
+
+namespace tarnvik {
+
+class TbsSkinLinkImage;
+
+// The banner strip's start-up work: refresh the settings file from the settings base on every
+// showing of the window, and fill the two banners from it once.
+class BannerFlow {
+  public:
+    // `dataDir` holds the settings file and the cached pictures; an empty `settingsBase` means no
+    // server, so nothing is downloaded and the banners come from the files already there.
+    BannerFlow(QString dataDir, QUrl settingsBase, DownloadLimits limits = {});
+
+    // Every showing of the window.
+    void formShow(TbsSkinLinkImage& img2, TbsSkinLinkImage& img3,
+                  const QString& profile = QString::fromUtf8(kProfileName.data(),
+                                                             qsizetype(kProfileName.size())));
+
+    // Fetches settings base + profile + ".rar" into the settings file.
+    bool DownloadSettings(const QString& profile);
+    // Fills one banner from the settings under `key`, falling back to its cached picture and then
+    // to the placeholder.
+    void LoadBanner(TbsSkinLinkImage& image, const QString& key, const QString& profile);
+
+    int BannersLoaded() const { return bannersLoaded_; }
+    QString settingsFile() const;
+
+  private:
+    QString dataDir_;
+    QUrl settingsBase_;
+    DownloadLimits limits_;
+    int bannersLoaded_ = 0;
+    bool running_ = false;  // the local event loops of the downloads could re-enter formShow
+};
+
+}  // namespace tarnvik

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+namespace tarnvik {
+
+class UiEffects;
+
+// Only web pages may be opened from a banner: its link comes from a downloaded file, and a local
+// file, a program or another scheme must not be started by a click.
+bool IsOpenableLink(const QString& link);
+
+// A banner picture with a hand cursor that opens its URL in the browser when clicked. The picture
+// is drawn at its own size from the top-left corner and cut off at the widget's edges; the widget
+// keeps the size it is given.
+class TbsSkinLinkImage : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString URL READ URL WRITE setURL)
+
+  public:
+    explicit TbsSkinLinkImage(UiEffects& effects, QWidget* parent = nullptr);
+
+    QString URL() const { return url_; }
+    void setURL(const QString& url) { url_ = url; }
+
+    const QImage& picture() const { return picture_; }
+    void setPicture(const QImage& picture);
+
+  signals:
+    // The ordinary click; the URL is opened after it has been handled.
+    void clicked();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    UiEffects& effects_;
+    QString url_;
+    QImage picture_;
+    bool pressed_ = false;
+};
+
+}  // namespace tarnvik

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QTcpServer>
+#include <QUrl>
+
+class QTcpSocket;
+
+namespace tarnvik {
+
+// A minimal HTTP/1.1 server on 127.0.0.1 for the download tests. It runs on the test's thread:
+// the downloads' local event loops serve its sockets.
+class LocalHttpServer : public QObject {
+    Q_OBJECT
+  public:
+    enum class Delivery {
+        kComplete,
+        kTruncated,  // promises the whole body, sends half of it and hangs up
+        kStalled,    // accepts the request and never answers
+    };
+    struct Route {
+        int status = 200;
+        QByteArray body;
+        Delivery delivery = Delivery::kComplete;
+        QByteArray location = {};  // for redirects
+    };
+
+    LocalHttpServer();
+    ~LocalHttpServer() override;
+
+    // "http://127.0.0.1:<port>/"
+    QUrl base() const;
+    void setRoute(const QString& path, const Route& route) { routes_.insert(path, route); }
+    int requests(const QString& path) const { return requests_.value(path); }
+    // Stops listening and drops every connection; later downloads are refused.
+    void stop();
+
+  private:
+    void accept();
+    void serve(QTcpSocket* socket);
+
+    QTcpServer server_;
+    quint16 port_ = 0;
+    QHash<QString, Route> routes_;
+    QHash<QString, int> requests_;
+    QList<QPointer<QTcpSocket>> sockets_;
+};
+
+}  // namespace tarnvik
