@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QMainWindow>
+#include <memory>
 #include <optional>
 
 #include "app/price/price_commands.h"
@@ -20,7 +21,9 @@ class QTimer;
 
 namespace tarnvik {
 
+class BannerFlow;
 class OutputLog;
+class TbsSkinLinkImage;
 class TcDateTimePicker;
 class UiEffects;
 
@@ -76,8 +79,8 @@ class Tform1 : public QMainWindow {
     QMenuBar* mm1 = nullptr;
     QMenu* pm1 = nullptr;
     QWidget* TopPnl = nullptr;
-    QWidget* img2 = nullptr;
-    QWidget* img3 = nullptr;
+    TbsSkinLinkImage* img2 = nullptr;
+    TbsSkinLinkImage* img3 = nullptr;
     QTabWidget* pgc1 = nullptr;
     QWidget* ts1 = nullptr;
     QWidget* ts2 = nullptr;
@@ -146,6 +149,7 @@ class Tform1 : public QMainWindow {
     QString lastSaveName_;
     std::optional<QFont> lastFont_;
     std::optional<QColor> lastColor_;
+    std::unique_ptr<BannerFlow> banners_;  // fills img2 and img3 on showing
 };
 
 }  // namespace tarnvik

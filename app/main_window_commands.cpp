@@ -11,6 +11,7 @@
 #include <QTextEdit>
 
 #include "app/app_texts.h"
+#include "app/banner/banner_flow.h"
 #include "app/main_window.h"
 #include "app/output_log.h"
 #include "app/price/price_input.h"
@@ -200,7 +201,9 @@ void Tform1::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) FormShow();
 }
 
-void Tform1::FormShow() {}
+void Tform1::FormShow() {
+    banners_->formShow(*img2, *img3, ProfileName);
+}
 
 void Tform1::refreshClock() {
     // The short date and long time of a Chinese desktop.

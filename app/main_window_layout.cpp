@@ -1,5 +1,6 @@
 // Builds the window: every widget at its place with its caption, hint and font.
 #include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,9 @@
 
 #include "app/about_text.h"
 #include "app/app_texts.h"
+#include "app/banner/banner_flow.h"
+#include "app/banner/link_image.h"
+#include "app/banner/program_dir.h"
 #include "app/main_window.h"
 #include "app/output_log.h"
 #include "widgets/date_time_picker.h"
@@ -208,10 +212,10 @@ void Tform1::buildBannerStrip(QWidget* central) {
     TopPnl = new QWidget(central);
     TopPnl->setObjectName(QStringLiteral("TopPnl"));
     TopPnl->setGeometry(0, 0, kClientWidth, kBannerHeight);
-    img2 = new QWidget(TopPnl);
+    img2 = new TbsSkinLinkImage(effects_, TopPnl);
     img2->setObjectName(QStringLiteral("img2"));
     img2->setGeometry(0, 0, kLeftBannerWidth, kBannerHeight);
-    img3 = new QWidget(TopPnl);
+    img3 = new TbsSkinLinkImage(effects_, TopPnl);
     img3->setObjectName(QStringLiteral("img3"));
     img3->setGeometry(kClientWidth - kRightBannerWidth, 0, kRightBannerWidth, kBannerHeight);
     for (QWidget* image : {img2, img3})
@@ -433,6 +437,8 @@ Tform1::Tform1(UiEffects& effects, QWidget* parent)
 
     // Creation: the profile the banner settings are filed under.
     ProfileName = QStringLiteral("qvbn");
+    banners_ = std::make_unique<BannerFlow>(ProgramDataDir(QCoreApplication::applicationDirPath()),
+                                            SettingsBaseFromEnvironment());
 }
 
 Tform1::~Tform1() = default;

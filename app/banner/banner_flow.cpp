@@ -47,6 +47,7 @@ void BannerFlow::formShow(TbsSkinLinkImage& img2, TbsSkinLinkImage& img3, const 
 
 bool BannerFlow::DownloadSettings(const QString& profile) {
     if (settingsBase_.isEmpty()) return false;
+    QDir().mkpath(dataDir_);  // pictures are only downloaded after this
     const QUrl address(
         settingsBase_.toString(QUrl::FullyEncoded) + profile + FromView(kRemoteSettingsSuffix),
         QUrl::StrictMode);

@@ -20,9 +20,7 @@ QString ProgramDataDir(const QString& executableDir) {
     // Named directly rather than through the application name, which the window may change.
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (dataHome.isEmpty()) return QDir(executableDir).absolutePath();
-    const QString dir = QDir(dataHome).filePath(kDataDirName);
-    QDir().mkpath(dir);
-    return dir;
+    return QDir(dataHome).filePath(kDataDirName);
 }
 
 QUrl SettingsBaseFromText(const QString& text) {

@@ -9,9 +9,9 @@ namespace tarnvik {
 // banners there (a portable copy, e.g. on a USB stick).
 inline constexpr char kPortableMarker[] = "portable.txt";
 
-// The directory for the settings file and the cached banners, created if missing: the executable's
-// directory in portable mode, otherwise the per-user data directory ("tarnvik" under the XDG
-// data home).
+// The directory for the settings file and the cached banners: the executable's directory in
+// portable mode, otherwise the per-user data directory ("tarnvik" under the XDG data home). It
+// is not created here; only a download needs it.
 QString ProgramDataDir(const QString& executableDir);
 
 // The web address the settings file is fetched from, an http or https address ending in "/"

@@ -100,6 +100,8 @@ class BannerFlowTest : public QObject {
         server.setRoute("/left.png", {200, Picture("png", Qt::blue)});
         server.setRoute("/right.jpg", {200, Picture("jpeg", Qt::green, QSize(500, 80))});
 
+        QVERIFY(QDir(dataDir_).removeRecursively());  // a first start: the directory is made
+
         BannerFlow flow(dataDir_, server.base(), kTestLimits);
         flow.formShow(*img2_, *img3_);
 
@@ -328,7 +330,6 @@ class BannerFlowTest : public QObject {
             QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
                 .filePath("tarnvik");
         QCOMPARE(ProgramDataDir(root_->path()), perUser);
-        QVERIFY(QFileInfo(perUser).isDir());
         WriteAll(root_->filePath(kPortableMarker), "");
         QCOMPARE(ProgramDataDir(root_->path()), QDir(root_->path()).absolutePath());
     }
