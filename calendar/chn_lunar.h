@@ -1,0 +1,24 @@
+#pragma once
+
+#include "calendar/day_arithmetic.h"
+#include "calendar/leap_months.h"
+#include "calendar/new_moons.h"
+
+// Conversion of a date (Julian before 1582-10-15) to its Chinese lunar date, years −849..2100.
+namespace tarnvik {
+
+// Lunar day 1..30, or −1 when no new moon matches (the Skipped dates of 1582).
+int LunarDayOf(int year, int month, int day);
+
+// Lunar month 1..12, negated for a leap month.
+int LunarMonthOf(int year, int month, int day);
+
+// LunarMonthOf for a date whose lunar day is already known.
+int LunarMonthForDay(int year, int month, int day, int lunarDay);
+
+// False, with the outputs untouched, for a year outside −849..2100. The lunar year changes with
+// the lunar month, not with January.
+bool SolarToLunar(int year, int month, int day, int& lunarYear, int& lunarMonth, int& lunarDay,
+                  bool& leap);
+
+}  // namespace tarnvik

@@ -1,0 +1,85 @@
+#include "calendar/solar_terms.h"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "calendar/day_arithmetic.h"
+
+namespace tarnvik {
+namespace {
+
+constexpr std::array<std::string_view, 24> SolarTermNames = {
+    "立春", "雨水", "惊蛰", "春分", "清明", "谷雨", "立夏", "小满", "芒种", "夏至", "小暑", "大暑",
+    "立秋", "处暑", "白露", "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至", "小寒", "大寒",
+};
+
+struct SolarTermCorrection {
+    int year;
+    int k;
+    int dayOfYear;  // the official day
+};
+
+// Sorted by year and term. Derived from the days of the solar terms of the official calendar,
+// 1901-2100: the formula's moment lies within minutes of midnight on the wrong side of it.
+constexpr std::array<SolarTermCorrection, 17> SolarTermCorrections = {{
+    {1911, 9, 127},   // 立夏 05-07
+    {1912, 19, 283},  // 寒露 10-09
+    {1923, 4, 50},    // 雨水 02-19
+    {1927, 17, 252},  // 白露 09-09
+    {1928, 12, 174},  // 夏至 06-22
+    {1979, 2, 20},    // 大寒 01-20
+    {2016, 13, 189},  // 小暑 07-07
+    {2020, 23, 342},  // 大雪 12-07
+    {2037, 18, 266},  // 秋分 09-23
+    {2040, 19, 282},  // 寒露 10-08
+    {2042, 14, 204},  // 大暑 07-23
+    {2051, 6, 79},    // 春分 03-20
+    {2059, 4, 50},    // 雨水 02-19
+    {2083, 3, 34},    // 立春 02-03
+    {2084, 6, 79},    // 春分 03-19
+    {2085, 1, 4},     // 小寒 01-04
+    {2097, 9, 125},   // 立夏 05-05
+}};
+
+}  // namespace
+
+double SolarTermDay(int year, int k) {
+    const int astronomicalYear = year >= 1 ? year : year + 1;
+    const long double y = astronomicalYear;
+    const long double y100 = y - 100;
+    const long double a = (365.2423112L - 6.4e-14L * y100 * y100 - 3.047e-8L * y100) * y +
+                          15.218427L * k + 1721050.71301L;
+    const long double theta = 0.0003L * y - 0.372781384L - 0.2617913325L * k;
+    const long double b =
+        (1.945L * std::sin(theta) - 0.01206L * std::sin(2 * theta)) * (1.048994L - 0.00002583L * y);
+    const long double c = -0.0018L * std::sin(2.313908653L * y - 0.439822951L - 3.0443L * k);
+    return static_cast<double>(a + b + c - OrdinalDay(astronomicalYear, 1, 0) - 1721425);
+}
+
+int SolarTermDayOfYear(int year, int k) {
+    for (const SolarTermCorrection& c : SolarTermCorrections)
+        if (c.year == year && c.k == k) return c.dayOfYear;
+    return static_cast<int>(std::floor(SolarTermDay(year, k)));
+}
+
+bool SolarTermTime(int year, int j, int& month, int& day) {
+    if (j < 0 || j > 23) {
+        month = day = 0;
+        return false;
+    }
+    int t = SolarTermDayOfYear(year, j + 1);
+    month = 1;
+    // A moment past 31 December (no year of the calendar has one) would stay in December.
+    while (month < 12 && t >= MonthLength(year, month) + 1)
+        t -= MonthLength(year, month++);
+    day = t;
+    return true;
+}
+
+std::string SolarTermName(int i) {
+    if (i < 0 || i > 23) return {};
+    return std::string(SolarTermNames[static_cast<std::size_t>(i)]);
+}
+
+}  // namespace tarnvik
