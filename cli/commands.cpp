@@ -6,6 +6,8 @@ namespace tarnvik::cli {
 std::span<const Command> Commands() {
     static const Command kCommands[] = {
         {"price", kPriceUsage, RunPrice},
+        {"lunar", kLunarUsage, RunLunar},
+        {"terms", kTermsUsage, RunTerms},
     };
     return kCommands;
 }

@@ -10,4 +10,10 @@ namespace tarnvik::cli {
 extern const std::string_view kPriceUsage;
 CommandResult RunPrice(Arguments arguments);
 
+extern const std::string_view kLunarUsage;
+CommandResult RunLunar(Arguments arguments);
+
+extern const std::string_view kTermsUsage;
+CommandResult RunTerms(Arguments arguments);
+
 }  // namespace tarnvik::cli

@@ -1,0 +1,70 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "calendar/chn_lunar.h"
+#include "cli/commands.h"
+#include "platform/date_value.h"
+
+namespace tarnvik::cli {
+
+const std::string_view kLunarUsage =
+    "tarnvik-cli lunar DATE [DATE ...] | lunar --from DATE --to DATE\n"
+    "  One line per date: date, lunar year, lunar month, leap flag (0 or 1), lunar day,\n"
+    "  separated by tabs; \"-\" after the date for a year outside the calendar.\n"
+    "  DATE is YYYY-MM-DD, YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS (years 1 to 9999).\n"
+    "  --from, --to  every day from the first date to the second, both included\n";
+
+namespace {
+
+DateValue ParseDate(const std::string& text) {
+    const auto value = ParseIsoDateTime(text);
+    if (!value)
+        throw UsageError("'" + text +
+                         "' is not a date (YYYY-MM-DD, YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS)");
+    return *value;
+}
+
+std::string LunarLine(DateValue value) {
+    // The triple of the value, read as the engine reads it (Julian before 1582-10-15).
+    const CivilDate date = DecodeDate(value);
+    int lunarYear = 0, lunarMonth = 0, lunarDay = 0;
+    bool leap = false;
+    char line[64];
+    if (SolarToLunar(date.year, date.month, date.day, lunarYear, lunarMonth, lunarDay, leap))
+        std::snprintf(line, sizeof line, "%04d-%02d-%02d\t%d\t%d\t%d\t%d", date.year, date.month,
+                      date.day, lunarYear, lunarMonth, leap ? 1 : 0, lunarDay);
+    else
+        std::snprintf(line, sizeof line, "%04d-%02d-%02d\t-", date.year, date.month, date.day);
+    return line;
+}
+
+}  // namespace
+
+CommandResult RunLunar(Arguments arguments) {
+    std::vector<std::string> rest(arguments.begin(), arguments.end());
+    std::string from, to;
+    const bool hasFrom = TakeOption(rest, "--from", from);
+    const bool hasTo = TakeOption(rest, "--to", to);
+    CommandResult result;
+    if (hasFrom || hasTo) {
+        if (!hasFrom || !hasTo) throw UsageError("a range needs both --from DATE and --to DATE");
+        if (!rest.empty()) throw UsageError("unexpected argument '" + rest.front() + "'");
+        const int first = WholeDays(ParseDate(from));
+        const int last = WholeDays(ParseDate(to));
+        if (first > last) throw UsageError("--from " + from + " is after --to " + to);
+        result.lines.reserve(static_cast<std::size_t>(last - first) + 1);
+        for (int day = first; day <= last; ++day)
+            result.lines.push_back(LunarLine(day));
+        return result;
+    }
+    if (rest.empty()) throw UsageError("missing DATE");
+    std::vector<DateValue> dates;
+    for (const std::string& text : rest)
+        dates.push_back(ParseDate(text));
+    for (const DateValue value : dates)
+        result.lines.push_back(LunarLine(value));
+    return result;
+}
+
+}  // namespace tarnvik::cli
