@@ -24,7 +24,7 @@ constexpr int LeapCountIndex(int year) {
 static_assert(LeapMonthTable[TablePosition(0)] == '0');
 
 // The years z with −849 < z ≤ year that have a leap month, and one more for a year from 1200 to
-// 1499 (the month count of those centuries runs one lunation behind without it).
+// 1499: a fixed one-month shift of the month count over those three centuries.
 constexpr std::array<std::int32_t, kLeapCountEntries> LeapCountTable = [] {
     std::array<std::int32_t, kLeapCountEntries> table{};
     int count = 0;
