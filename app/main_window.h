@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/price/price_commands.h"
+#include "projections/focal_commands.h"
 
 class QAction;
 class QGroupBox;
@@ -139,6 +140,7 @@ class Tform1 : public QMainWindow {
     void attachEditMenu(QWidget* widget);
     void refreshClock();
 
+    void runFocalCommand(FocalCommand command);
     void runPriceCommand(PriceOutcome (*command)(const PriceInputs&), QPushButton* own);
     void enablePriceButtons();
     void sendEditRequest(const char* slot);

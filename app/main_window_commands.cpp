@@ -16,6 +16,8 @@
 #include "app/output_log.h"
 #include "app/price/price_input.h"
 #include "app/ui_effects.h"
+#include "projections/cycle_windows.h"
+#include "projections/wave_windows.h"
 #include "widgets/date_time_picker.h"
 #include "widgets/font_faces.h"
 
@@ -179,17 +181,37 @@ void Tform1::btn8Click() {
 
 // --- Wave and spiral-calendar pages --------------------------------------------------------
 
-void Tform1::btn6Click() {}
-void Tform1::btn7Click() {}
-void Tform1::btn9Click() {}
+void Tform1::btn7Click() {
+    mmo2->AddLines(IndexCycleWindows());
+}
+void Tform1::btn6Click() {
+    mmo2->AddLines(StockCycleWindows(ChnCalendarPicker1->DateTime()));
+}
+void Tform1::btn9Click() {
+    mmo2->AddLines(WaveWindows(ChnCalendarPicker1->DateTime(), ChnCalendarPicker2->DateTime()));
+}
 void Tform1::btn16Click() {
     mmo2->Clear();
 }
-void Tform1::btn15Click() {}
-void Tform1::btn17Click() {}
-void Tform1::btn18Click() {}
-void Tform1::btn19Click() {}
-void Tform1::btn20Click() {}
+
+void Tform1::runFocalCommand(FocalCommand command) {
+    mmo5->AddLines(RunFocalCommand(command, chnclndrpckr1->DateTime()));
+}
+void Tform1::btn19Click() {
+    runFocalCommand(FocalCommand::kFibonacci);
+}
+void Tform1::btn18Click() {
+    runFocalCommand(FocalCommand::kLucas);
+}
+void Tform1::btn15Click() {
+    runFocalCommand(FocalCommand::kSpiralTime);
+}
+void Tform1::btn20Click() {
+    runFocalCommand(FocalCommand::kCarolan);
+}
+void Tform1::btn17Click() {
+    runFocalCommand(FocalCommand::kSolarMonth);
+}
 void Tform1::btn2Click() {
     mmo5->Clear();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/date_value.h"
 #include "platform/gbk.h"
 
 namespace tarnvik::cli {
@@ -42,6 +43,14 @@ bool TakeOption(std::vector<std::string>& arguments, std::string_view name, std:
     value = *std::next(it);
     arguments.erase(it, std::next(it, 2));
     return true;
+}
+
+double ParseDateArgument(const std::string& text) {
+    const auto value = ParseIsoDateTime(text);
+    if (!value)
+        throw UsageError("'" + text +
+                         "' is not a date (YYYY-MM-DD, YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS)");
+    return *value;
 }
 
 Invocation Run(std::span<const std::string> arguments) {

@@ -55,4 +55,8 @@ bool WantsHelp(Arguments arguments);
 // Returns false when the option does not occur.
 bool TakeOption(std::vector<std::string>& arguments, std::string_view name, std::string& value);
 
+// Reads a DATE argument (YYYY-MM-DD, YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS, years 1 to 9999)
+// as a date value with its time of day; throws UsageError for anything else.
+double ParseDateArgument(const std::string& text);
+
 }  // namespace tarnvik::cli

@@ -6,6 +6,7 @@ namespace tarnvik::cli {
 std::span<const Command> Commands() {
     static const Command kCommands[] = {
         {"price", kPriceUsage, RunPrice},
+        {"project", kProjectUsage, RunProject},
         {"lunar", kLunarUsage, RunLunar},
         {"terms", kTermsUsage, RunTerms},
     };

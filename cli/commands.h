@@ -16,4 +16,7 @@ CommandResult RunLunar(Arguments arguments);
 extern const std::string_view kTermsUsage;
 CommandResult RunTerms(Arguments arguments);
 
+extern const std::string_view kProjectUsage;
+CommandResult RunProject(Arguments arguments);
+
 }  // namespace tarnvik::cli

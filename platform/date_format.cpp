@@ -15,17 +15,19 @@ std::string ZeroPadded(int value, int width) {
 
 std::string FormatDate(std::string_view pattern, DateValue value) {
     const CivilDate date = DecodeDate(value);
+    // A value outside the years 1..9999 names no day: its digits show as dashes.
+    const bool named = date.year != 0;
     std::string text;
     for (std::size_t i = 0; i < pattern.size();) {
         const std::string_view rest = pattern.substr(i);
         if (rest.starts_with("yyyy")) {
-            text += ZeroPadded(date.year, 4);
+            text += named ? ZeroPadded(date.year, 4) : "----";
             i += 4;
         } else if (rest.starts_with("mm")) {
-            text += ZeroPadded(date.month, 2);
+            text += named ? ZeroPadded(date.month, 2) : "--";
             i += 2;
         } else if (rest.starts_with("dd")) {
-            text += ZeroPadded(date.day, 2);
+            text += named ? ZeroPadded(date.day, 2) : "--";
             i += 2;
         } else {
             text.push_back(pattern[i]);

@@ -4,10 +4,13 @@
 
 #include "platform/date_value.h"
 
+class QTimeEdit;
+
 namespace tarnvik {
 
-// The date picker of the projection pages: an ordinary date-time picker with a drop-down month
-// calendar. Its value keeps a time of day, which the projections carry along.
+// The date picker of the projection pages: an ordinary date-time picker showing the date, with
+// a drop-down month calendar whose bar also holds the time of day. Picking a date keeps the time
+// of day, which the projections carry along; the tooltip shows both.
 class TcDateTimePicker : public QDateTimeEdit {
     Q_OBJECT
   public:
@@ -15,6 +18,13 @@ class TcDateTimePicker : public QDateTimeEdit {
 
     DateValue DateTime() const;
     void SetDateTime(DateValue value);
+
+    // The time-of-day editor in the drop-down calendar's bar.
+    QTimeEdit* TimeEditor() const { return timeEditor_; }
+
+  private:
+    void showValue();
+    QTimeEdit* timeEditor_ = nullptr;
 };
 
 // The date every picker shows after start.

@@ -289,6 +289,52 @@ class MainWindowTest : public QObject {
                  (std::vector<QColor>{QColor(Qt::black), QColor(Qt::yellow)}));
     }
 
+    void wavePageButtonsAppendTheirRuns() {
+        window->pgc1->setCurrentWidget(window->ts2);
+        QTest::mouseClick(window->btn7, Qt::LeftButton);
+        QCOMPARE(window->mmo2->Lines().size(), 758);
+        QCOMPARE(window->mmo2->Lines()[2],
+                 QString("1991 年 01月 30日 (农历 1990年 腊月 十五  星期三 )"));
+
+        // The picked time of day (set in the drop-down's time editor) carries into the dates.
+        window->ChnCalendarPicker1->setDate(QDate(2013, 5, 17));
+        window->ChnCalendarPicker1->TimeEditor()->setTime(QTime(18, 44));
+        QCOMPARE(window->ChnCalendarPicker1->time(), QTime(18, 44));
+        QCOMPARE(window->ChnCalendarPicker1->TimeEditor()->parentWidget()->objectName(),
+                 QString("qt_calendar_navigationbar"));
+        window->ChnCalendarPicker2->setDateTime(QDateTime(QDate(2013, 8, 25), QTime(18, 44)));
+        QTest::mouseClick(window->btn9, Qt::LeftButton);
+        QStringList lines = window->mmo2->Lines();
+        QCOMPARE(lines.size(), 758 + 51);
+        QCOMPARE(lines[758 + 2],
+                 QString("第 1 时间位为 2013年06月05日  距起点  19.10天 （0.191黄金位）"));
+
+        window->ChnCalendarPicker1->setDate(QDate(2013, 5, 18));  // a Saturday
+        QTest::mouseClick(window->btn6, Qt::LeftButton);
+        lines = window->mmo2->Lines();
+        QCOMPARE(lines.size(), 758 + 51 + 56);
+        QVERIFY(lines[758 + 51 + 1].startsWith("2013 年 05月 17日"));
+    }
+
+    void spiralPageButtonsAppendTheirRuns() {
+        window->pgc1->setCurrentWidget(window->ts6);
+        window->chnclndrpckr1->setDateTime(QDateTime(QDate(2013, 5, 17), QTime(18, 44)));
+        const std::pair<QPushButton*, int> buttons[] = {
+            {window->btn19, 76}, {window->btn18, 107}, {window->btn15, 86},
+            {window->btn20, 45}, {window->btn17, 129},
+        };
+        int expected = 1;  // the log's first empty line
+        for (const auto& [button, count] : buttons) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            expected += count;
+            QCOMPARE(window->mmo5->Lines().size(), expected);
+        }
+        const QStringList lines = window->mmo5->Lines();
+        QVERIFY(lines.contains("F 2 距焦点 1.00 天的时间为 2013年05月16日  星期四"));
+        QVERIFY(lines.contains("F 2 距焦点 .00 天的时间为 2013年05月17日  星期五"));
+        QCOMPARE(lines[2], QString("斐波那契推演"));
+    }
+
     void clearButtonsOfTheDatePages() {
         window->mmo2->Add("x");
         QTest::mouseClick(window->btn16, Qt::LeftButton);

@@ -62,7 +62,7 @@ TEST(DateValue, ParsesIsoForms) {
     EXPECT_EQ(ParseIsoDateTime("2013-05-17T18:44"),
               *TryEncodeDate(2013, 5, 17) + *TryEncodeTime(18, 44, 0));
     EXPECT_EQ(ParseIsoDateTime("0001-01-01T00:00:59"),
-              *TryEncodeDate(1, 1, 1) + *TryEncodeTime(0, 0, 59));
+              ComposeDateTime(*TryEncodeDate(1, 1, 1), *TryEncodeTime(0, 0, 59)));
     for (const char* bad :
          {"", "2013-5-17", "2013-02-30", "0000-01-01", "2013-05-17T25:00", "2013-05-17 18:44",
           "2013-05-17T18:44:", "x013-05-17", "2013-05-17T18:4a"})
@@ -74,6 +74,7 @@ TEST(DateFormat, FixedPatterns) {
     EXPECT_EQ(FormatDate("yyyy 年 mm月 dd日", value), "1991 年 01月 30日");
     EXPECT_EQ(FormatDate("yyyy年mm月dd日", value), "1991年01月30日");
     EXPECT_EQ(FormatDate("yyyy年mm月dd日", *TryEncodeDate(998, 7, 4)), "0998年07月04日");
+    EXPECT_EQ(FormatDate("yyyy 年 mm月 dd日", 3e6), "---- 年 --月 --日");  // past 9999
 }
 
 }  // namespace

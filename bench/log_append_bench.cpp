@@ -1,0 +1,51 @@
+// Appending a long run to a real output log, offscreen: the cost a user waits for after a click.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "app/output_log.h"
+#include "projections/cycle_windows.h"
+
+namespace {
+
+void BM_AppendIndexRunToLog(benchmark::State& state) {
+    const std::vector<std::string> lines = tarnvik::IndexCycleWindows();
+    tarnvik::OutputLog log;
+    log.resize(660, 376);
+    log.show();
+    for (auto _ : state) {
+        log.Clear();
+        log.AddLines(lines);
+        QApplication::processEvents();  // includes the layout and paint the user sees
+    }
+    state.counters["lines/s"] = benchmark::Counter(
+        static_cast<double>(lines.size()) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_AppendIndexRunToLog)->Unit(benchmark::kMillisecond);
+
+// Appends to a log that already holds many runs: the time must not grow with what is there.
+void BM_AppendToAFullLog(benchmark::State& state) {
+    const std::vector<std::string> lines = tarnvik::IndexCycleWindows();
+    tarnvik::OutputLog log;
+    log.resize(660, 376);
+    log.show();
+    for (int i = 0; i < state.range(0); ++i)
+        log.AddLines(lines);
+    for (auto _ : state) {
+        log.AddLines(lines);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_AppendToAFullLog)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,42 @@
+#include "projections/cycle_windows.h"
+
+#include <array>
+
+#include "projections/lunar_date_line.h"
+#include "projections/trading_day.h"
+
+namespace tarnvik {
+namespace {
+
+constexpr std::array<int, 4> kCycleMarks = {0, 14, 28, 42};
+constexpr int kCycleLength = 60;
+constexpr int kIndexCycles = 151;
+constexpr int kStockCycles = 11;
+
+// Four marks per cycle, each cycle closed by a line holding one space.
+void AppendCycles(std::vector<std::string>& lines, DateValue base, int cycles) {
+    for (int c = 0; c < cycles; ++c) {
+        for (int mark : kCycleMarks)
+            lines.push_back(LunarDateLine(ShiftOffWeekend(base + kCycleLength * c + mark)));
+        lines.emplace_back(" ");
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> IndexCycleWindows() {
+    const DateValue indexBaseDate = *TryEncodeDate(1991, 1, 30);
+    std::vector<std::string> lines = {"大盘推演……", ""};
+    lines.reserve(2 + kIndexCycles * 5 + 1);
+    AppendCycles(lines, indexBaseDate, kIndexCycles);
+    lines.emplace_back(" ");
+    return lines;
+}
+
+std::vector<std::string> StockCycleWindows(DateValue start) {
+    std::vector<std::string> lines = {"个股推演……"};
+    AppendCycles(lines, start, kStockCycles);
+    return lines;
+}
+
+}  // namespace tarnvik

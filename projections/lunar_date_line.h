@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "platform/date_value.h"
+
+namespace tarnvik {
+
+// "正月" .. "腊月" for 1..12 (the eleventh month is "十一月" here); empty otherwise.
+std::string LunarMonthName(int lunarMonth);
+
+// A projected date with its lunar date and weekday:
+// "1991 年 01月 30日 (农历 1990年 腊月 十五  星期三 )". A leap month prints its plain name. For a
+// date the lunar calendar does not reach, the lunar part reads "(农历 ----  星期三 )".
+std::string LunarDateLine(DateValue date);
+
+}  // namespace tarnvik
