@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -26,8 +27,21 @@ std::filesystem::path ToPath(const QString& file) {
 
 }  // namespace
 
-BannerFlow::BannerFlow(QString dataDir, QUrl settingsBase, DownloadLimits limits)
-    : dataDir_(std::move(dataDir)), settingsBase_(std::move(settingsBase)), limits_(limits) {}
+BannerFlow::BannerFlow(QString dataDir, QUrl settingsBase, DownloadLimits limits,
+                       std::chrono::milliseconds showingBudget)
+    : dataDir_(std::move(dataDir)),
+      settingsBase_(std::move(settingsBase)),
+      limits_(limits),
+      showingBudget_(showingBudget) {}
+
+DownloadLimits BannerFlow::limitsNow() const {
+    DownloadLimits limits = limits_;
+    if (!showingDeadline_.isForever()) {
+        const auto left = std::chrono::milliseconds(showingDeadline_.remainingTime());
+        limits.timeout = std::min(limits.timeout, left);
+    }
+    return limits;
+}
 
 QString BannerFlow::settingsFile() const {
     return QDir(dataDir_).filePath(FromView(kSettingsFileName));
@@ -36,12 +50,14 @@ QString BannerFlow::settingsFile() const {
 void BannerFlow::formShow(TbsSkinLinkImage& img2, TbsSkinLinkImage& img3, const QString& profile) {
     if (running_) return;
     running_ = true;
+    showingDeadline_.setRemainingTime(showingBudget_);
     DownloadSettings(profile);
     if (bannersLoaded_ < 1) {
         LoadBanner(img2, FromView(kLeftBannerKey), profile);
         LoadBanner(img3, FromView(kRightBannerKey), profile);
         ++bannersLoaded_;
     }
+    showingDeadline_ = QDeadlineTimer(QDeadlineTimer::Forever);
     running_ = false;
 }
 
@@ -51,7 +67,7 @@ bool BannerFlow::DownloadSettings(const QString& profile) {
     const QUrl address(
         settingsBase_.toString(QUrl::FullyEncoded) + profile + FromView(kRemoteSettingsSuffix),
         QUrl::StrictMode);
-    return DownloadFile(address, settingsFile(), limits_);
+    return DownloadFile(address, settingsFile(), limitsNow());
 }
 
 void BannerFlow::LoadBanner(TbsSkinLinkImage& image, const QString& key, const QString& profile) {
@@ -72,7 +88,7 @@ void BannerFlow::LoadBanner(TbsSkinLinkImage& image, const QString& key, const Q
         picture = DecodePicture(content, format);
         return picture.has_value();
     };
-    if (!DownloadFile(QUrl(QString::fromStdString(address)), localFile, limits_, readable)) {
+    if (!DownloadFile(QUrl(QString::fromStdString(address)), localFile, limitsNow(), readable)) {
         picture.reset();
         if (QFileInfo(localFile).isFile()) picture = ReadPictureFile(localFile, format);
     }

@@ -67,7 +67,8 @@ bool IsDownloadableAddress(const QUrl& address) {
 bool DownloadFile(const QUrl& address, const QString& localFile, const DownloadLimits& limits,
                   const ContentCheck& accept) {
     try {
-        if (!IsDownloadableAddress(address)) return false;
+        if (!IsDownloadableAddress(address) || limits.timeout <= std::chrono::milliseconds(0))
+            return false;
         const std::optional<QByteArray> content = Fetch(address, limits);
         if (!content || (accept && !accept(*content))) return false;
         QSaveFile file(localFile);

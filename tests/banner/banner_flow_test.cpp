@@ -24,8 +24,8 @@ constexpr QSize kRightSize(415, 49);
 const QString kSiteUrl = QStringLiteral("https://tarnvik.example.com/");
 
 // A 1-by-1 red GIF; Qt has no GIF writer.
-const QByteArray kRedGif = QByteArray::fromHex(
-    "47494638396101000100800000ff00000000002c00000000010001000002024401003b");
+const QByteArray kRedGif =
+    QByteArray::fromHex("47494638396101000100800000ff00000000002c00000000010001000002024401003b");
 
 QByteArray Picture(const char* format, QColor color, QSize size = QSize(30, 20)) {
     QImage image(size, QImage::Format_RGB32);
@@ -158,6 +158,29 @@ class BannerFlowTest : public QObject {
         QCOMPARE(img2_->URL(), "https://a.example/left");
         QVERIFY(IsPlaceholder(img3_->picture(), kRightSize));
         QCOMPARE(img3_->URL(), kSiteUrl);
+    }
+
+    // A server that accepts and never answers holds the showing for its budget, not for a
+    // time-out per file, and the cached banners are shown after it.
+    void stalledServerCostsOneBudget() {
+        LocalHttpServer server;
+        WriteAll(dataFile("SetConfig.ini"),
+                 Settings({{url(server, "left.png"), "http://a.example/l"},
+                           {url(server, "right.png"), "http://a.example/r"}}));
+        WriteAll(dataFile("fname1.png"), Picture("png", Qt::blue));
+        for (const char* path : {"/qvbn.rar", "/left.png", "/right.png"})
+            server.setRoute(path, {200, "", LocalHttpServer::Delivery::kStalled});
+
+        BannerFlow flow(dataDir_, server.base(), {std::chrono::milliseconds(1000), 1024},
+                        std::chrono::milliseconds(1200));
+        QElapsedTimer clock;
+        clock.start();
+        flow.formShow(*img2_, *img3_);
+        QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
+
+        QCOMPARE(img2_->picture().pixelColor(0, 0), QColor(Qt::blue));
+        QCOMPARE(img2_->URL(), "http://a.example/l");
+        QVERIFY(IsPlaceholder(img3_->picture(), kRightSize));
     }
 
     // With no server, no address or an unresolvable one, and nothing on disk, the window must
