@@ -17,14 +17,6 @@ const std::string_view kLunarUsage =
 
 namespace {
 
-DateValue ParseDate(const std::string& text) {
-    const auto value = ParseIsoDateTime(text);
-    if (!value)
-        throw UsageError("'" + text +
-                         "' is not a date (YYYY-MM-DD, YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS)");
-    return *value;
-}
-
 std::string LunarLine(DateValue value) {
     // The triple of the value, read as the engine reads it (Julian before 1582-10-15).
     const CivilDate date = DecodeDate(value);
@@ -50,8 +42,8 @@ CommandResult RunLunar(Arguments arguments) {
     if (hasFrom || hasTo) {
         if (!hasFrom || !hasTo) throw UsageError("a range needs both --from DATE and --to DATE");
         if (!rest.empty()) throw UsageError("unexpected argument '" + rest.front() + "'");
-        const int first = WholeDays(ParseDate(from));
-        const int last = WholeDays(ParseDate(to));
+        const int first = WholeDays(ParseDateArgument(from));
+        const int last = WholeDays(ParseDateArgument(to));
         if (first > last) throw UsageError("--from " + from + " is after --to " + to);
         result.lines.reserve(static_cast<std::size_t>(last - first) + 1);
         for (int day = first; day <= last; ++day)
@@ -61,7 +53,7 @@ CommandResult RunLunar(Arguments arguments) {
     if (rest.empty()) throw UsageError("missing DATE");
     std::vector<DateValue> dates;
     for (const std::string& text : rest)
-        dates.push_back(ParseDate(text));
+        dates.push_back(ParseDateArgument(text));
     for (const DateValue value : dates)
         result.lines.push_back(LunarLine(value));
     return result;
