@@ -1,0 +1,83 @@
+#include "calendar/chn_cal_info.h"
+
+#include <array>
+#include <string_view>
+
+#include "calendar/chn_lunar.h"
+#include "calendar/festivals.h"
+#include "calendar/names.h"
+#include "calendar/reign_eras.h"
+#include "calendar/solar_terms.h"
+
+namespace tarnvik {
+namespace {
+
+// Lunar months 1..12 as the calendar names them (the eleventh is 冬, the twelfth 腊).
+constexpr std::array<std::string_view, 12> LunarMonthChars = {"正", "二", "三", "四", "五", "六",
+                                                              "七", "八", "九", "十", "冬", "腊"};
+
+}  // namespace
+
+std::string LunarMonthText(int lunarMonth, bool leap) {
+    if (lunarMonth < 1 || lunarMonth > 12) return {};
+    const std::string_view chr = LunarMonthChars[static_cast<std::size_t>(lunarMonth - 1)];
+    return leap ? "闰" + std::string(chr) : std::string(chr) + "月";
+}
+
+bool DateToLunar(DateValue x, int& lunarYear, int& lunarMonth, int& lunarDay, bool& leap) {
+    const CivilDate date = DecodeDate(x);
+    if (date.year == 0) return false;  // not a day of the years 1..9999
+    int ly = 0, lm = 0, ld = 0;
+    bool lp = false;
+    if (!SolarToLunar(date.year, date.month, date.day, ly, lm, ld, lp)) return false;
+    // The engine answers day −1 for the ten days the 1582 reform skipped: no lunar date.
+    if (lm < 1 || lm > 12 || ld < 1 || ld > 30) return false;
+    lunarYear = ly;
+    lunarMonth = lm;
+    lunarDay = ld;
+    leap = lp;
+    return true;
+}
+
+std::string SolarTermOfDay(DateValue x) {
+    const CivilDate date = DecodeDate(x);
+    if (date.year == 0) return {};
+    // Term index j counts from 小寒, the name index from 立春: j + 22 names term j.
+    const int j = 2 * (date.month - 1);
+    for (const int term : {j, j + 1}) {
+        int month = 0, day = 0;
+        if (SolarTermTime(date.year, term, month, day) && month == date.month && day == date.day)
+            return SolarTermName((term + 22) % 24);
+    }
+    return {};
+}
+
+void ComputeDay(TChnCal& record, DateValue x) {
+    record.DateValue = x;
+    const CivilDate date = DecodeDate(x);
+    int ly = 0, lm = 0, ld = 0;
+    bool leap = false;
+    if (!DateToLunar(x, ly, lm, ld, leap)) return;
+
+    const bool newYear = ly != record.LastLunarYear;
+    if (newYear) {
+        record.LastLunarYear = ly;
+        record.YearCycleText = CycleName(YearCycleIndex(date.year, date.month, date.day));
+        record.AnimalText = AnimalName(AnimalIndex(ly));
+        record.ReignEraText = ReignEraOf(date.year);
+    }
+    // The leap flag counts too: a leap month repeats the number of the month before it, and
+    // its text ("闰四" against "四月") differs although the number does not.
+    if (newYear || lm != record.LastLunarMonth || leap != record.LastLunarLeap) {
+        record.LastLunarMonth = lm;
+        record.LastLunarLeap = leap;
+        record.LunarMonthText = LunarMonthText(lm, leap);
+    }
+    record.LunarDayText = LunarDayName(ld);
+    record.StarSignText = StarSignName(StarSignIndex(date.month, date.day));
+    record.FestivalText = GregorianFestival(date.day, x);
+    record.LunarFestivalText = LunarFestival(lm, ld, x);
+    record.SolarTermText = SolarTermOfDay(x);
+}
+
+}  // namespace tarnvik

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "platform/date_value.h"
+
+// Everything the perpetual calendar shows about one day, built from the calendar engine.
+namespace tarnvik {
+
+// The texts of one day. The perpetual calendar reuses one record for the selected date and then
+// for every day of the shown month in ascending order: the year texts and the month text are
+// renewed only when the lunar year or month changes, every other text at every call.
+class TChnCal {
+  public:
+    int LastLunarYear = 0;               // lunar year the year texts were last computed for
+    int LastLunarMonth = 0;              // lunar month 1..12 the month text was last computed for
+    bool LastLunarLeap = false;          // and whether that month was a leap month
+    ::tarnvik::DateValue DateValue = 0;  // the value last passed to ComputeDay
+    std::string SolarTermText;
+    std::string FestivalText;
+    std::string LunarMonthText;  // "闰四", "四月", "冬月", "腊月"
+    std::string YearCycleText;
+    std::string LunarFestivalText;
+    std::string LunarDayText;  // "初一" .. "三十"
+    std::string AnimalText;
+    std::string StarSignText;
+    std::string ReignEraText;  // empty from 1949 on
+};
+
+// Fills the record for the calendar day of x. When the day cannot be converted to a lunar date
+// only DateValue changes: the texts keep describing the last day that converted.
+void ComputeDay(TChnCal& record, DateValue x);
+
+// Name of the solar term that falls on the calendar day of x, else empty.
+std::string SolarTermOfDay(DateValue x);
+
+// The lunar date of the calendar day of x; false, with the outputs untouched, when the engine
+// cannot convert it.
+bool DateToLunar(DateValue x, int& lunarYear, int& lunarMonth, int& lunarDay, bool& leap);
+
+// "闰" + month character for a leap month, else month character + "月"; empty outside 1..12.
+std::string LunarMonthText(int lunarMonth, bool leap);
+
+}  // namespace tarnvik

@@ -1,0 +1,95 @@
+#include "calendar/month_model.h"
+
+#include "platform/date_format.h"
+
+namespace tarnvik {
+namespace {
+
+// From this year on the summary shows the date, before it the reign era.
+constexpr int kFirstYearWithoutEra = 1949;
+
+// The lower line: the lunar day (the month on its first day), then festival, solar term and
+// lunar festival in rising precedence.
+void SetLowerLine(DayCell& cell, const TChnCal& info, const MonthColours& colours) {
+    if (cell.LunarDay == "初一") {
+        cell.LunarLine = cell.LunarMonth;
+        cell.LunarLineColor = kColourRed;
+    } else {
+        cell.LunarLine = cell.LunarDay;
+        cell.LunarLineColor = colours.ColorCnDate;
+    }
+    const std::pair<const std::string*, Colour> overrides[] = {
+        {&info.FestivalText, colours.ColorHoliday},
+        {&info.SolarTermText, colours.ColorLunarHolDay},
+        {&info.LunarFestivalText, colours.ColorCnHolDay},
+    };
+    for (const auto& [text, colour] : overrides) {
+        if (text->empty()) continue;
+        cell.LunarLine = *text;
+        cell.LunarLineColor = colour;
+    }
+}
+
+bool IsWeekendColumn(int cell) {
+    return cell % 7 == 1 || cell % 7 == 0;
+}
+
+}  // namespace
+
+MonthModel ComputeMonth(TChnCal& dayInfo, DateValue x, const MonthColours& colours) {
+    MonthModel model;
+    const CivilDate date = DecodeDate(x);
+    model.Year = date.year;
+    model.Month = date.month;
+    model.Day = date.day;
+
+    ComputeDay(dayInfo, x);
+    model.CnMonth = dayInfo.LunarMonthText;
+    model.CnDay = dayInfo.LunarDayText;
+    model.CnDate = model.CnMonth + model.CnDay;
+    model.YearText = std::to_string(date.year);
+    model.MonthText = std::to_string(date.month);
+
+    for (const int i : {kStarSignCell, kYearCycleCell, kAnimalCell})
+        model.Cell(i).HasContent = true;
+    model.Cell(kYearCycleCell).DayText = dayInfo.YearCycleText;
+    model.Cell(kAnimalCell).DayText = dayInfo.AnimalText + "年";
+    model.SelectedText =
+        (date.year >= kFirstYearWithoutEra ? FormatDate("yyyy-mm-dd", x) : dayInfo.ReignEraText) +
+        " 农历" + model.CnDate;
+
+    for (int i = 1; i <= kLastDayCell; ++i)
+        model.Cell(i).DayColor = IsWeekendColumn(i) ? kColourRed : colours.ColorDate;
+
+    const DateValue first = TryEncodeDate(date.year, date.month, 1).value_or(0);
+    const int w = DayOfTheWeek(first);
+    const int n = DaysInMonth(date.year, date.month);
+    int lastWeek = -1;
+    std::size_t weekRow = 0;
+    for (int i = w; i <= w + n - 1; ++i) {
+        const int d = i - w + 1;
+        const DateValue day = first + (d - 1);
+        ComputeDay(dayInfo, day);
+
+        const int week = IsoWeekOf(day);
+        if (week != lastWeek && weekRow < model.WeekNumbers.size()) {
+            lastWeek = week;
+            model.WeekNumbers[weekRow++] = std::to_string(week);
+        }
+
+        DayCell& cell = model.Cell(i);
+        cell.DayText = std::to_string(d);
+        cell.DayOfMonth = d;
+        cell.LunarMonth = dayInfo.LunarMonthText;
+        cell.LunarDay = dayInfo.LunarDayText;
+        SetLowerLine(cell, dayInfo, colours);
+        if (d == date.day) {
+            model.Cell(kStarSignCell).DayText = dayInfo.StarSignText;
+            model.SelectedCell = i;
+        }
+        cell.HasContent = true;
+    }
+    return model;
+}
+
+}  // namespace tarnvik

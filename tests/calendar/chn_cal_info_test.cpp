@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calendar/chn_cal_info.h"
+#include "calendar/festivals.h"
+
+namespace tarnvik {
+namespace {
+
+DateValue Day(int year, int month, int day) {
+    return TryEncodeDate(year, month, day).value();
+}
+
+struct DayCase {
+    int year, month, day;
+    const char* text;
+};
+
+TEST(GregorianFestival, FixedDaysAndWeekdayRules) {
+    const DayCase cases[] = {
+        {2013, 1, 1, "元旦节"},   {2013, 5, 12, "母亲节"},  // second Sunday of May
+        {2011, 5, 1, "劳动节"},                      // a Sunday in the first week stays 劳动节
+        {2011, 5, 8, "母亲节"},   {2013, 5, 5, ""},  // first Sunday
+        {2013, 5, 19, ""},                           // third Sunday
+        {2013, 6, 16, "父亲节"},                     // third Sunday of June
+        {2013, 6, 9, ""},         {2013, 11, 28, "感恩节"},  // fourth Thursday
+        {2014, 11, 27, "感恩节"}, {2012, 11, 29, ""},        // fifth Thursday
+        {2013, 10, 6, "老人节"},  {2013, 12, 25, "圣诞节"}, {2013, 12, 24, ""},
+    };
+    for (const DayCase& c : cases)
+        EXPECT_EQ(GregorianFestival(c.day, Day(c.year, c.month, c.day)), c.text)
+            << c.year << "-" << c.month << "-" << c.day;
+}
+
+TEST(LunarFestival, NamesByLunarDate) {
+    const DayCase cases[] = {
+        {2013, 2, 9, "除夕"},                              // day 29 of the twelfth month
+        {2013, 2, 10, "春节"},   {2014, 1, 30, "除夕"},    // day 30
+        {2014, 1, 29, ""},                                 // day 29 of a 30-day month
+        {2006, 7, 31, "七夕节"}, {2006, 8, 30, "七夕节"},  // leap seventh month
+        {2013, 9, 19, "中秋节"}, {2014, 1, 8, "腊八节"},
+    };
+    for (const DayCase& c : cases) {
+        const DateValue x = Day(c.year, c.month, c.day);
+        int ly = 0, lm = 0, ld = 0;
+        bool leap = false;
+        ASSERT_TRUE(DateToLunar(x, ly, lm, ld, leap));
+        EXPECT_EQ(LunarFestival(lm, ld, x), c.text) << c.year << "-" << c.month << "-" << c.day;
+        // A time of day does not move the eve test to another day.
+        EXPECT_EQ(LunarFestival(lm, ld, x + 0.75), c.text);
+    }
+}
+
+TEST(SolarTermOfDay, OnlyTheDayOfTheTerm) {
+    const DayCase cases[] = {
+        {2024, 2, 4, "立春"}, {2024, 6, 21, "夏至"}, {2024, 12, 21, "冬至"},
+        {2024, 1, 6, "小寒"}, {2024, 2, 5, ""},      {2024, 12, 20, ""},
+    };
+    for (const DayCase& c : cases)
+        EXPECT_EQ(SolarTermOfDay(Day(c.year, c.month, c.day)), c.text)
+            << c.year << "-" << c.month << "-" << c.day;
+}
+
+TEST(LunarMonthText, LeapAndPlainMonths) {
+    EXPECT_EQ(LunarMonthText(1, false), "正月");
+    EXPECT_EQ(LunarMonthText(4, true), "闰四");
+    EXPECT_EQ(LunarMonthText(11, false), "冬月");
+    EXPECT_EQ(LunarMonthText(12, false), "腊月");
+    EXPECT_EQ(LunarMonthText(0, false), "");
+    EXPECT_EQ(LunarMonthText(13, false), "");
+}
+
+TEST(ComputeDay, FillsEveryTextOfANewRecord) {
+    TChnCal record;
+    ComputeDay(record, Day(2013, 2, 10) + 0.5);
+    EXPECT_EQ(record.DateValue, Day(2013, 2, 10) + 0.5);
+    EXPECT_EQ(record.LastLunarYear, 2013);
+    EXPECT_EQ(record.LastLunarMonth, 1);
+    EXPECT_EQ(record.LunarMonthText, "正月");
+    EXPECT_EQ(record.LunarDayText, "初一");
+    EXPECT_EQ(record.YearCycleText, "癸巳");
+    EXPECT_EQ(record.AnimalText, "蛇");
+    EXPECT_EQ(record.StarSignText, "宝瓶");
+    EXPECT_EQ(record.FestivalText, "");
+    EXPECT_EQ(record.LunarFestivalText, "春节");
+    EXPECT_EQ(record.SolarTermText, "");
+    EXPECT_EQ(record.ReignEraText, "");
+}
+
+TEST(ComputeDay, LeapMonthOnANewRecord) {
+    TChnCal record;
+    ComputeDay(record, Day(2020, 5, 23));
+    EXPECT_EQ(record.LunarMonthText, "闰四");
+    EXPECT_EQ(record.LunarDayText, "初一");
+}
+
+// The record renews its year texts only when the lunar year changes and its month text only
+// when the lunar month changes, so the texts tell which day renewed them.
+class ComputeDayCaching : public testing::Test {
+  protected:
+    TChnCal record;
+};
+
+TEST_F(ComputeDayCaching, SameLunarMonthRenewsNeitherYearNorMonthTexts) {
+    ComputeDay(record, Day(2013, 2, 11));
+    record.YearCycleText = "marker";
+    record.LunarMonthText = "marker";
+    ComputeDay(record, Day(2013, 2, 12));
+    EXPECT_EQ(record.YearCycleText, "marker");
+    EXPECT_EQ(record.LunarMonthText, "marker");
+    EXPECT_EQ(record.LunarDayText, "初三");  // day texts are always renewed
+}
+
+TEST_F(ComputeDayCaching, NewLunarMonthRenewsOnlyTheMonthText) {
+    ComputeDay(record, Day(2013, 2, 11));
+    record.YearCycleText = "marker";
+    ComputeDay(record, Day(2013, 3, 12));  // 二月初一
+    EXPECT_EQ(record.YearCycleText, "marker");
+    EXPECT_EQ(record.LunarMonthText, "二月");
+}
+
+TEST_F(ComputeDayCaching, NewLunarYearRenewsYearAndMonthTexts) {
+    ComputeDay(record, Day(2013, 2, 9));  // 除夕 of the dragon year
+    EXPECT_EQ(record.AnimalText, "龙");
+    // Computed after 立春 (4 February), the year name is already the one of 2013.
+    EXPECT_EQ(record.YearCycleText, "癸巳");
+    ComputeDay(record, Day(2013, 2, 10));
+    EXPECT_EQ(record.AnimalText, "蛇");
+    EXPECT_EQ(record.LunarMonthText, "正月");
+    // Back in the dragon year, before 立春: the year name follows the Gregorian day.
+    ComputeDay(record, Day(2013, 1, 20));
+    EXPECT_EQ(record.YearCycleText, "壬辰");
+    EXPECT_EQ(record.LunarMonthText, "腊月");
+    EXPECT_EQ(record.ReignEraText, "");
+}
+
+TEST_F(ComputeDayCaching, YearTextsKeepTheDayThatRenewedThem) {
+    // The first day of the lunar year computed decides the year name for the whole year.
+    ComputeDay(record, Day(2013, 2, 5));  // lunar 2012, after 立春
+    EXPECT_EQ(record.YearCycleText, "癸巳");
+    ComputeDay(record, Day(2013, 1, 20));  // lunar 2012, before 立春: not renewed
+    EXPECT_EQ(record.YearCycleText, "癸巳");
+}
+
+TEST_F(ComputeDayCaching, LeapMonthAfterTheMonthItRepeats) {
+    ComputeDay(record, Day(2020, 5, 22));
+    EXPECT_EQ(record.LunarMonthText, "四月");
+    ComputeDay(record, Day(2020, 5, 23));
+    EXPECT_EQ(record.LunarMonthText, "闰四");
+    ComputeDay(record, Day(2020, 6, 21));  // 五月初一
+    EXPECT_EQ(record.LunarMonthText, "五月");
+}
+
+TEST_F(ComputeDayCaching, AnUnconvertibleDayKeepsTheTexts) {
+    ComputeDay(record, Day(2100, 12, 31));
+    const TChnCal before = record;
+    const DateValue later = Day(2101, 1, 2);
+    ComputeDay(record, later);
+    EXPECT_EQ(record.DateValue, later);
+    EXPECT_EQ(record.LunarDayText, before.LunarDayText);
+    EXPECT_EQ(record.StarSignText, before.StarSignText);
+    EXPECT_EQ(record.LastLunarYear, before.LastLunarYear);
+    // The ten days the 1582 reform skipped have no lunar date either.
+    ComputeDay(record, Day(1582, 10, 10));
+    EXPECT_EQ(record.LunarDayText, before.LunarDayText);
+    // Nor has a value outside the years 1..9999.
+    ComputeDay(record, -1.0e7);
+    EXPECT_EQ(record.LunarDayText, before.LunarDayText);
+}
+
+TEST(ComputeDay, ReignEraBefore1949) {
+    TChnCal record;
+    ComputeDay(record, Day(1900, 6, 1));
+    EXPECT_EQ(record.ReignEraText, "[清]德宗 爱新觉罗载湉 光绪26年");
+}
+
+}  // namespace
+}  // namespace tarnvik
