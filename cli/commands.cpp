@@ -9,6 +9,8 @@ std::span<const Command> Commands() {
         {"project", kProjectUsage, RunProject},
         {"lunar", kLunarUsage, RunLunar},
         {"terms", kTermsUsage, RunTerms},
+        {"day", kDayUsage, RunDay},
+        {"month", kMonthUsage, RunMonth},
     };
     return kCommands;
 }

@@ -19,4 +19,10 @@ CommandResult RunTerms(Arguments arguments);
 extern const std::string_view kProjectUsage;
 CommandResult RunProject(Arguments arguments);
 
+extern const std::string_view kDayUsage;
+CommandResult RunDay(Arguments arguments);
+
+extern const std::string_view kMonthUsage;
+CommandResult RunMonth(Arguments arguments);
+
 }  // namespace tarnvik::cli

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+
+namespace tarnvik::cli {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+TEST(CliDay, PrintsTheRecordInFieldOrder) {
+    const Invocation r = cli::Run(std::vector<std::string>{"day", "1900-06-01T12:30"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out,
+              "SolarTermText\t\nFestivalText\t儿童节\nLunarMonthText\t五月\nYearCycleText\t庚子\n"
+              "LunarFestivalText\t端午节\nLunarDayText\t初五\nAnimalText\t鼠\n"
+              "StarSignText\t双子\nReignEraText\t[清]德宗 爱新觉罗载湉 光绪26年\n");
+}
+
+TEST(CliDay, ADayWithoutLunarDateLeavesEveryTextEmpty) {
+    const Invocation r = cli::Run(std::vector<std::string>{"day", "2101-01-01"});
+    EXPECT_EQ(r.exitCode, 0);
+    for (const std::string& line : Lines(r.out))
+        EXPECT_EQ(line.back(), '\t') << line;
+}
+
+TEST(CliMonth, GridOfMarch2015) {
+    const Invocation r = cli::Run(std::vector<std::string>{"month", "2015-03"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[0], "2015年3月  2015-03-01 农历正月十一");
+    EXPECT_EQ(lines[1].rfind("W   日", 0), 0u);
+    EXPECT_EQ(lines[2].rfind("9   1 十一    2 十二", 0), 0u);
+    EXPECT_EQ(lines[6], "13 29 初十   30 十一   31 十二");
+    EXPECT_EQ(lines[7], "14                                         双鱼      乙未      羊年");
+}
+
+TEST(CliMonth, LinesFitEightyColumns) {
+    const Invocation r = cli::Run(std::vector<std::string>{"month", "2015-08"});
+    for (const std::string& line : Lines(r.out)) {
+        std::size_t width = 0;
+        for (const char c : line)
+            width += static_cast<unsigned char>(c) < 0x80
+                         ? 1
+                         : (static_cast<unsigned char>(c) >= 0xC0 ? 2 : 0);
+        EXPECT_LE(width, 80u) << line;
+    }
+}
+
+TEST(CliDayMonth, BadUsageExitsTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"day"},
+        {"day", "2013-13-01"},
+        {"day", "2013-02-09", "x"},
+        {"month"},
+        {"month", "2013-2"},
+        {"month", "2013-00"},
+        {"month", "2101-01"},
+        {"month", "0000-01"},
+        {"month", "2013-02-01"},
+    };
+    for (const auto& arguments : cases) {
+        const Invocation r = cli::Run(arguments);
+        EXPECT_EQ(r.exitCode, 2) << testing::PrintToString(arguments);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    }
+}
+
+}  // namespace
+}  // namespace tarnvik::cli
