@@ -2,6 +2,7 @@
 
 #include "app/app_texts.h"
 #include "app/desktop_effects.h"
+#include "app/icons.h"
 #include "app/main_window.h"
 #include "app/single_instance.h"
 #include "widgets/font_faces.h"
@@ -10,6 +11,9 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tarnvik"));
     QApplication::setApplicationVersion(QString::fromLatin1(tarnvik::texts::kVersion));
+    QApplication::setWindowIcon(tarnvik::AppIcon());
+    // Ties the window to its launcher, whose name and icon the desktop then shows.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TARNVIK_DESKTOP_ID));
     tarnvik::InstallFaceSubstitutions();
 
     tarnvik::DesktopEffects effects(tarnvik::UnattendedFromEnvironment());
@@ -21,6 +25,7 @@ int main(int argc, char** argv) {
     }
 
     tarnvik::Tform1 window(effects);
+    tarnvik::ApplyIcons(window);
     window.show();
     application.exec();
     return 0;

@@ -1,0 +1,59 @@
+#include "app/icons.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QTabWidget>
+
+#include "app/main_window.h"
+#include "app/menu_bar_icon_style.h"
+
+namespace tarnvik {
+namespace {
+
+QIcon Named(const char* name) {
+    return QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)));
+}
+
+struct ActionIcon {
+    const char* action;  // objectName of the menu item
+    const char* icon;
+};
+
+// One icon per command; a menu item that selects a page shows that page's tab icon.
+constexpr ActionIcon kActionIcons[] = {
+    {"N2", "save"},       {"N6", "exit"},      {"N9", "font"},      {"N10", "colour"},
+    {"N11", "levels"},    {"N24", "spiral"},   {"N12", "wave"},     {"N7", "notepad"},
+    {"N5", "calculator"}, {"N20", "calendar"}, {"N16", "info"},     {"N15", "help"},
+    {"NCut", "cut"},      {"NCopy", "copy"},   {"NPaste", "paste"},
+};
+
+}  // namespace
+
+QIcon AppIcon() {
+    return Named("tarnvik");
+}
+
+void ApplyIcons(Tform1& window) {
+    window.setWindowIcon(AppIcon());
+
+    const std::pair<QWidget*, const char*> tabs[] = {
+        {window.ts1, "levels"},   {window.ts2, "wave"}, {window.ts6, "spiral"},
+        {window.ts7, "calendar"}, {window.ts4, "info"},
+    };
+    for (const auto& [page, icon] : tabs) {
+        const int index = window.pgc1->indexOf(page);
+        if (index >= 0) window.pgc1->setTabIcon(index, Named(icon));
+    }
+
+    for (const ActionIcon& entry : kActionIcons) {
+        if (auto* action = window.findChild<QAction*>(QLatin1String(entry.action)))
+            action->setIcon(Named(entry.icon));
+    }
+
+    // Items of the bar itself (万年历, 关于) show their icon beside the caption, not instead.
+    auto* style = new MenuBarIconStyle;
+    style->setParent(window.mm1);
+    window.mm1->setStyle(style);
+}
+
+}  // namespace tarnvik
