@@ -7,6 +7,8 @@ packages=(
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
     fonts-noto-cjk xdg-utils
+    libqt6svg6 qt6-qpa-plugins
+    librsvg2-bin appstream desktop-file-utils dpkg-dev file
 )
 
 missing=()
