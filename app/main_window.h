@@ -25,6 +25,7 @@ namespace tarnvik {
 class BannerFlow;
 class OutputLog;
 class TbsSkinLinkImage;
+class TChnCalendar;
 class TcDateTimePicker;
 class UiEffects;
 
@@ -117,6 +118,8 @@ class Tform1 : public QMainWindow {
     QPushButton* btn18 = nullptr;
     QPushButton* btn20 = nullptr;
     QPushButton* btn2 = nullptr;
+
+    TChnCalendar* chnclndr1 = nullptr;
 
     QTextEdit* redt1 = nullptr;
     QLabel* RzClockStatus1 = nullptr;

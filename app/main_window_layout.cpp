@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "app/about_text.h"
 #include "app/app_texts.h"
@@ -25,6 +26,7 @@
 #include "app/banner/program_dir.h"
 #include "app/main_window.h"
 #include "app/output_log.h"
+#include "widgets/chn_calendar.h"
 #include "widgets/date_time_picker.h"
 #include "widgets/font_faces.h"
 
@@ -353,7 +355,22 @@ void Tform1::buildSpiralPage() {
     connect(btn2, &QPushButton::clicked, this, &Tform1::btn2Click);
 }
 
-void Tform1::buildCalendarPage() {}
+void Tform1::buildCalendarPage() {
+    chnclndr1 = new TChnCalendar(ts7);
+    chnclndr1->setObjectName(QStringLiteral("chnclndr1"));
+    chnclndr1->setGeometry(0, 0, 878, 376);
+    auto* fill = new QVBoxLayout(ts7);  // the calendar fills its page
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(chnclndr1);
+    chnclndr1->SetShowTitle(true);
+    chnclndr1->SetShowWeekNum(true);
+    chnclndr1->SetFontDate({FaceFont(QStringLiteral("黑体"), 16, true), 0xFF000008});
+    chnclndr1->SetFontCnDate({FaceFont(QStringLiteral("宋体"), 16), 0xEEEEEE});
+    chnclndr1->SetCenter(false);
+    chnclndr1->SetStretch(true);
+    chnclndr1->SetTransparent(true);
+    chnclndr1->SetAlphaBlend(50);
+}
 
 void Tform1::buildAboutPage() {
     auto* img1 = new QLabel(ts4);
@@ -435,7 +452,9 @@ Tform1::Tform1(UiEffects& effects, QWidget* parent)
         move(available.center() - rect().center());
     }
 
-    // Creation: the profile the banner settings are filed under.
+    // Creation: the perpetual calendar shows today; the profile the banner settings are filed
+    // under.
+    chnclndr1->SetDateTime(NowLocal());
     ProfileName = QStringLiteral("qvbn");
     banners_ = std::make_unique<BannerFlow>(ProgramDataDir(QCoreApplication::applicationDirPath()),
                                             SettingsBaseFromEnvironment());

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QPainter;
+
+namespace tarnvik {
+
+// An owner-drawn grid of fixed size without scroll bars, lines or default drawing: its owner
+// draws every cell and decides which cells may become current. Columns and rows count from 0.
+class TDayGrid : public QWidget {
+    Q_OBJECT
+  public:
+    static constexpr int kColumns = 9;
+    static constexpr int kRows = 7;
+
+    // (column, row, cell rectangle in grid coordinates, is current cell, grid has focus)
+    using DrawCellHandler = std::function<void(QPainter&, int, int, const QRect&, bool, bool)>;
+    // Asked before the current cell moves; false refuses the move.
+    using SelectCellHandler = std::function<bool(int, int)>;
+
+    explicit TDayGrid(QWidget* parent = nullptr);
+
+    void SetDrawCell(DrawCellHandler handler) { drawCell_ = std::move(handler); }
+    void SetSelectCell(SelectCellHandler handler) { selectCell_ = std::move(handler); }
+
+    int ColWidth(int column) const { return colWidths_[static_cast<std::size_t>(column)]; }
+    int RowHeight(int row) const { return rowHeights_[static_cast<std::size_t>(row)]; }
+    void SetColWidth(int column, int width);
+    void SetRowHeight(int row, int height);
+
+    int Row() const { return row_; }
+    int Col() const { return col_; }
+    // Each is a move of its own, asked through the select handler; a move that changes
+    // something ends with clicked().
+    void SetRow(int row);
+    void SetCol(int column);
+
+    QRect CellRect(int column, int row) const;
+    // The cell under a point in grid coordinates; false outside every cell.
+    bool CellAt(const QPoint& point, int& column, int& row) const;
+
+  signals:
+    // The current cell moved, or a mouse press on a cell was released.
+    void clicked();
+    // A mouse button went down on the grid (after the move it caused).
+    void pressed();
+    // The pointer left the grid.
+    void left();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+  private:
+    // Moves the current cell if the owner allows it; true when it moved.
+    bool moveTo(int column, int row);
+    void moveToPoint(const QPoint& point);
+
+    std::array<int, kColumns> colWidths_{};
+    std::array<int, kRows> rowHeights_{};
+    int row_ = 0;
+    int col_ = 0;
+    DrawCellHandler drawCell_;
+    SelectCellHandler selectCell_;
+};
+
+}  // namespace tarnvik
