@@ -5,7 +5,6 @@
 #include <QTabWidget>
 
 #include "app/main_window.h"
-#include "app/menu_bar_icon_style.h"
 
 namespace tarnvik {
 namespace {
@@ -49,11 +48,6 @@ void ApplyIcons(Tform1& window) {
         if (auto* action = window.findChild<QAction*>(QLatin1String(entry.action)))
             action->setIcon(Named(entry.icon));
     }
-
-    // Items of the bar itself (万年历, 关于) show their icon beside the caption, not instead.
-    auto* style = new MenuBarIconStyle;
-    style->setParent(window.mm1);
-    window.mm1->setStyle(style);
 }
 
 }  // namespace tarnvik

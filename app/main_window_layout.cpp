@@ -25,6 +25,7 @@
 #include "app/banner/link_image.h"
 #include "app/banner/program_dir.h"
 #include "app/main_window.h"
+#include "app/menu_bar_icon_style.h"
 #include "app/output_log.h"
 #include "widgets/chn_calendar.h"
 #include "widgets/date_time_picker.h"
@@ -94,8 +95,10 @@ class OnePixelPageFrame : public QProxyStyle {
 };
 
 // The about picture: a golden spiral over its rectangles, this product's own emblem.
-QPixmap AboutPicture(QSize size) {
-    QPixmap pixmap(size);
+QPixmap AboutPicture(QSize size, qreal devicePixelRatio) {
+    // Drawn at the screen's resolution, so it stays sharp on a high-density screen.
+    QPixmap pixmap(size * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(QColor(250, 246, 232));
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -149,6 +152,12 @@ void Tform1::buildMenus() {
     mm1 = menuBar();
     // Menus use the desktop's menu font, not the window's large bold one.
     mm1->setFont(FaceFont(kSong, 12));
+    // Items of the bar itself (万年历, 关于) show an icon beside the caption, not instead, and
+    // the bar keeps its 22 pixels.
+    auto* barStyle = new MenuBarIconStyle(kMenuBarHeight);
+    barStyle->setParent(mm1);
+    mm1->setStyle(barStyle);
+    mm1->setFixedHeight(kMenuBarHeight);
     auto action = [this](QMenu* menu, const char* name, const char* caption,
                          void (Tform1::*cmd)()) {
         QAction* a = menu->addAction(Text(caption));
@@ -377,7 +386,7 @@ void Tform1::buildAboutPage() {
     img1->setObjectName(QStringLiteral("img1"));
     img1->setGeometry(0, 0, 200, 180);
     img1->setScaledContents(true);
-    img1->setPixmap(AboutPicture({200, 180}));
+    img1->setPixmap(AboutPicture({200, 180}, devicePixelRatioF()));
 
     auto* lbl10 = FramedLabel(ts4, Text(texts::kAboutLabel), {24, 200, 145, 35});
     lbl10->setObjectName(QStringLiteral("lbl10"));

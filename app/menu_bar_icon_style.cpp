@@ -19,12 +19,20 @@ const QStyleOptionMenuItem* IconAndText(const QStyleOption* option) {
 
 QSize MenuBarIconStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
                                          const QSize& size, const QWidget* widget) const {
-    const QStyleOptionMenuItem* item = type == CT_MenuBarItem ? IconAndText(option) : nullptr;
-    if (item == nullptr) return QProxyStyle::sizeFromContents(type, option, size, widget);
-    const int extent = pixelMetric(PM_SmallIconSize, option, widget);
-    const QSize text = item->fontMetrics.size(Qt::TextShowMnemonic, item->text);
-    const QSize contents(extent + kIconTextGap + text.width(), qMax(extent, text.height()));
-    return QProxyStyle::sizeFromContents(type, option, contents, widget);
+    if (type != CT_MenuBarItem) return QProxyStyle::sizeFromContents(type, option, size, widget);
+    QSize contents = size;
+    if (const QStyleOptionMenuItem* item = IconAndText(option)) {
+        const int extent = pixelMetric(PM_SmallIconSize, option, widget);
+        const QSize text = item->fontMetrics.size(Qt::TextShowMnemonic, item->text);
+        contents = QSize(extent + kIconTextGap + text.width(), qMax(extent, text.height()));
+    }
+    // The bar hides items taller than its inside; the CJK face's tall line would otherwise ask
+    // for a pixel or two more than the bar has.
+    QSize itemSize = QProxyStyle::sizeFromContents(type, option, contents, widget);
+    const int inside = barHeight_ - 2 * (pixelMetric(PM_MenuBarVMargin, option, widget) +
+                                         pixelMetric(PM_MenuBarPanelWidth, option, widget));
+    itemSize.setHeight(qMin(itemSize.height(), inside));
+    return itemSize;
 }
 
 void MenuBarIconStyle::drawControl(ControlElement element, const QStyleOption* option,

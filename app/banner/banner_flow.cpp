@@ -97,7 +97,7 @@ void BannerFlow::LoadBanner(TbsSkinLinkImage& image, const QString& key, const Q
         image.setPicture(*picture);
         image.setURL(QString::fromStdString(link));
     } else {
-        image.setPicture(PlaceholderPicture(image.size(), image.font()));
+        image.setPicture(PlaceholderPicture(image.size(), image.font(), image.devicePixelRatioF()));
         image.setURL(FromView(kMakerSite));
     }
 }

@@ -37,8 +37,11 @@ std::optional<QImage> ReadPictureFile(const QString& file, std::string_view form
     return Decode(device, format);
 }
 
-QImage PlaceholderPicture(QSize size, const QFont& font) {
-    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+QImage PlaceholderPicture(QSize size, const QFont& font, qreal devicePixelRatio) {
+    // Drawn at the screen's resolution, so its text stays sharp on a high-density screen.
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    QImage image(size.expandedTo(QSize(1, 1)) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setPen(Qt::red);
@@ -46,7 +49,7 @@ QImage PlaceholderPicture(QSize size, const QFont& font) {
     painter.drawRect(kPlaceholderSquare.adjusted(0, 0, -1, -1));
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                      QString::fromUtf8(kPlaceholderText.data(),
                                        static_cast<qsizetype>(kPlaceholderText.size())));
     return image;

@@ -69,6 +69,9 @@ class MainWindowTest : public QObject {
         QCOMPARE(window->size(), QSize(880, 488));
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(window->mm1->height(), 22);
+        for (QAction* action : window->mm1->actions())  // none pushed into an overflow menu
+            QVERIFY(window->mm1->rect().contains(window->mm1->actionGeometry(action)));
         QCOMPARE(window->TopPnl->height(), 49);
         QCOMPARE(window->pgc1->height(), 398);
         QCOMPARE(window->pgc1->tabPosition(), QTabWidget::South);
