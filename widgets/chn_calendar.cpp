@@ -1,7 +1,8 @@
 #include "widgets/chn_calendar.h"
 
-#include <QCursor>
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -77,11 +78,14 @@ Colour FromQColor(const QColor& colour) {
 }
 
 TChnCalendar::TChnCalendar(QWidget* parent) : QWidget(parent) {
+    // The paint handler copies the whole background: nothing underneath needs drawing.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     backBitmap_ = QImage(kInitialWidth, kInitialHeight, QImage::Format_RGB32);
     backBitmap_.fill(Qt::white);
     resize(kInitialWidth, kInitialHeight);
 
     dayGrid_ = new TDayGrid(this);
+    dayGrid_->SetJumpArea({1, 7, 1, kWeekRows});
     dayGrid_->SetDrawCell([this](QPainter& p, int c, int r, const QRect& rect, bool current,
                                  bool focused) { DrawCell(p, c, r, rect, current, focused); });
     dayGrid_->SetSelectCell([this](int c, int r) { return CellSelecting(c, r); });
@@ -101,11 +105,16 @@ TChnCalendar::TChnCalendar(QWidget* parent) : QWidget(parent) {
         l->adjustSize();
         if (spec.hand) l->setCursor(Qt::PointingHandCursor);
         setTitleColour(l, spec.colour);
+        watchTitlePart(l);
         return l;
     };
     todayLink_ = label(kTodayLink);
     monthLabel_ = label(kMonthLabel);
     monthLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The month number grows to the left from where an empty caption would have ended: one space
+    // of its font after its left edge, just before the 月 caption.
+    monthLabelRight_ =
+        kMonthLabel.left + QFontMetrics(monthLabel_->font()).horizontalAdvance(QChar(u' '));
     monthCaption_ = label(kMonthCaption);
     yearLabel_ = label(kYearLabel);
     yearCaption_ = label(kYearCaption);
@@ -119,6 +128,10 @@ TChnCalendar::TChnCalendar(QWidget* parent) : QWidget(parent) {
     yearSpin_->move(220, 10);
     monthSpin_->setVisible(showTitle_);
     yearSpin_->setVisible(showTitle_);
+    connect(monthSpin_, &TUpDown::clicked, this, &TChnCalendar::MonthStep);
+    connect(yearSpin_, &TUpDown::clicked, this, &TChnCalendar::YearStep);
+    watchTitlePart(monthSpin_);
+    watchTitlePart(yearSpin_);
 
     QFont dateFont = font();
     dateFont.setFamily(QStringLiteral("黑体"));
@@ -169,6 +182,7 @@ void TChnCalendar::changeEvent(QEvent* event) {
 }
 
 void TChnCalendar::paintEvent(QPaintEvent*) {
+    matchDevicePixelRatio();
     QPainter painter(this);
     painter.drawImage(0, 0, backBitmap_);
 }
@@ -188,11 +202,9 @@ void TChnCalendar::refill() {
     cnMonth_ = model_.CnMonth;
     cnDay_ = model_.CnDay;
     cnDate_ = model_.CnDate;
-    // The month number grows to the left and ends just before the 月 caption.
-    const int monthRight = monthLabel_->x() + monthLabel_->width();
     monthLabel_->setText(QString::fromStdString(model_.MonthText));
     monthLabel_->adjustSize();
-    monthLabel_->move(monthRight - monthLabel_->width(), monthLabel_->y());
+    monthLabel_->move(monthLabelRight_ - monthLabel_->width(), monthLabel_->y());
     yearLabel_->setText(QString::fromStdString(model_.YearText));
     yearLabel_->adjustSize();
     selectedLabel_->setText(FromUtf8(model_.SelectedText));
@@ -229,25 +241,6 @@ void TChnCalendar::storeAndRebuild(T& field, const T& value) {
 void TChnCalendar::storeAndRefill(Colour& field, Colour value) {
     field = value;
     refill();
-}
-
-bool TChnCalendar::CellSelecting(int column, int row) {
-    if (selectingByCode_) return true;
-    if (column < 1 || column > 7 || row < 1 || row > 6) return false;
-    const int i = (row - 1) * 7 + column;
-    if (i > kLastDayCell || !model_.Cell(i).HasContent) return false;
-    const std::optional<DateValue> day =
-        TryEncodeDate(model_.Year, model_.Month, model_.Cell(i).DayOfMonth);
-    if (day) SetDateTime(*day);
-    if (mousePressed_) emit OnDateClick();
-    return true;
-}
-
-void TChnCalendar::GridClick() {
-    int column = 0, row = 0;
-    if (dayGrid_->CellAt(dayGrid_->mapFromGlobal(QCursor::pos()), column, row) &&
-        column == dayGrid_->Col() && row == dayGrid_->Row())
-        emit OnDateSelect();
 }
 
 void TChnCalendar::SetShowTitle(bool value) {

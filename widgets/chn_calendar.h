@@ -157,7 +157,19 @@ class TChnCalendar : public QWidget {
     QLabel* SelectedLabel() const { return selectedLabel_; }
     QMenu* YearMenu() const { return yearMenu_; }
     QMenu* MonthMenu() const { return monthMenu_; }
+    // The composed background (at the device pixel ratio) and the picture as placed in it.
     const QImage& BackBitmap() const { return backBitmap_; }
+    const QImage& PictureBitmap() const { return pictureBitmap_; }
+
+    // The control's own pop-up menu: a right click on the grid opens it while the title is shown.
+    QMenu* PopupMenu() const { return popupMenu_; }
+    void SetPopupMenu(QMenu* menu) { popupMenu_ = menu; }
+
+    // Navigation: today's date and time; the month or year spinner's new position applied to the
+    // date, keeping the day of the month where the target month has it.
+    void GoToday();
+    void MonthStep();
+    void YearStep();
 
   signals:
     // Notify events: the end of every effective change of DateTime; the grid reporting a click
@@ -172,6 +184,8 @@ class TChnCalendar : public QWidget {
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void createWindow();
@@ -190,10 +204,16 @@ class TChnCalendar : public QWidget {
     void BuildMenus();
     void DrawCell(QPainter& painter, int column, int row, const QRect& rect, bool current,
                   bool focused);
+    void drawHeaderCell(QPainter& canvas, int column, const QRect& d);
+    void drawWeekNumberCell(QPainter& canvas, int row, const QRect& d);
     void drawDayCell(QPainter& canvas, int i, const QRect& d, bool selected);
+    void placePicture();
+    void matchDevicePixelRatio();
     // Navigation.
     bool CellSelecting(int column, int row);
     void GridClick();
+    void watchTitlePart(QWidget* part);
+    void titlePartClicked(QObject* part, Qt::MouseButton button);
 
     // Child parts and images.
     TUpDown* yearSpin_ = nullptr;
@@ -207,8 +227,11 @@ class TChnCalendar : public QWidget {
     TDayGrid* dayGrid_ = nullptr;
     QMenu* monthMenu_ = nullptr;
     QMenu* yearMenu_ = nullptr;
+    QMenu* popupMenu_ = nullptr;
+    QImage cellBitmap_;
     QImage backBitmap_;
     QImage pictureBitmap_;
+    int monthLabelRight_ = 0;  // the month number ends here, just before the 月 caption
     bool mousePressed_ = false;
     TChnCal dayInfo_;
     bool selectingByCode_ = false;

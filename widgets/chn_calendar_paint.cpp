@@ -1,23 +1,31 @@
 // Layout and drawing of the perpetual calendar: a background image rebuilt only when the date,
 // the layout or a background setting changes, and grid cells composed off-screen from it.
+#include <QMenu>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <array>
 #include <string_view>
 
+#include "widgets/blend_picture.h"
+#include "widgets/calendar_layout.h"
+#include "widgets/calendar_menus.h"
+#include "widgets/cell_text.h"
 #include "widgets/chn_calendar.h"
 #include "widgets/day_grid.h"
 #include "widgets/font_faces.h"
+#include "widgets/gradient.h"
 #include "widgets/up_down.h"
 
 namespace tarnvik {
 namespace {
 
-constexpr int kHeaderHeight = 18;
 constexpr int kTitleFontPixels = 12;    // 9 points at 96 pixels per inch
 constexpr int kBackYearPixels = 64;     // 48 points
 constexpr int kBackMonthPixels = 120;   // 90 points
-constexpr int kLongTitleMinWidth = 37;  // narrower columns show the one-character titles
-constexpr Colour kWhite = 0xFFFFFF;
+constexpr int kLongTitleMinWidth = 37;  // narrower title cells show the one-character titles
+constexpr int kSelectionBands = 256;
+constexpr int kTitleCellTopMargin = 8;
 
 constexpr std::array<std::string_view, 7> kLongWeekdayTitles = {
     "星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
@@ -35,150 +43,239 @@ QString WeekdayTitle(int column, bool longForm) {
     return Text(longForm ? kLongWeekdayTitles[index] : kShortWeekdayTitles[index]);
 }
 
-void DrawElided(QPainter& painter, const QRect& rect, int flags, const QString& text) {
-    const QString shown =
-        painter.fontMetrics().elidedText(text, Qt::ElideRight, std::max(rect.width(), 0));
-    painter.drawText(rect, flags, shown);
-}
-
 QFont SongFont() {
     return FaceFont(QStringLiteral("宋体"), kTitleFontPixels);
+}
+
+// One-pixel lines and frames as filled strips, so they stay one logical pixel wide and exactly
+// inside the cell at any device pixel ratio.
+void HorizontalLine(QPainter& canvas, int y, int left, int right, const QColor& colour) {
+    canvas.fillRect(left, y, right - left, 1, colour);
+}
+void VerticalLine(QPainter& canvas, int x, int top, int bottom, const QColor& colour) {
+    canvas.fillRect(x, top, 1, bottom - top, colour);
+}
+void Frame(QPainter& canvas, const QRect& r, const QColor& colour) {
+    HorizontalLine(canvas, r.top(), r.left(), r.left() + r.width(), colour);
+    HorizontalLine(canvas, r.top() + r.height() - 1, r.left(), r.left() + r.width(), colour);
+    VerticalLine(canvas, r.left(), r.top(), r.top() + r.height(), colour);
+    VerticalLine(canvas, r.left() + r.width() - 1, r.top(), r.top() + r.height(), colour);
+}
+
+QRect ToQRect(const PixelRect& r) {
+    return {r.left, r.top, r.width, r.height};
+}
+
+// An image of a logical size at a device pixel ratio.
+QImage DeviceImage(QSize size, qreal ratio) {
+    QImage image((QSizeF(size) * ratio).toSize().expandedTo({1, 1}), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    return image;
 }
 
 }  // namespace
 
 void TChnCalendar::BuildMenus() {
-    // The month and year menus are filled by the navigation; until then they stay empty.
+    monthMenu_->clear();
+    yearMenu_->clear();
+    FillMonthMenu(
+        *monthMenu_, [this] { GoToday(); },
+        [this](int tag) {
+            monthSpin_->SetPosition(tag);
+            MonthStep();
+        });
+    FillYearMenu(
+        *yearMenu_, [this] { GoToday(); },
+        [this](int tag) {
+            yearSpin_->SetPosition(tag);
+            YearStep();
+        });
 }
 
 void TChnCalendar::LayOutGrid() {
     monthSpin_->setVisible(showTitle_);
     yearSpin_->setVisible(showTitle_);
-    if (showTitle_)
-        dayGrid_->setGeometry(8, 40, width() - 15, height() - 67);
-    else
-        dayGrid_->setGeometry(2, 2, width() - 4, height() - 4);
+    if (showTitle_) {
+        dayGrid_->setGeometry(8, 40, std::max(width() - 15, 0), std::max(height() - 67, 0));
+        dayGrid_->SetPopupMenu(nullptr);
+    } else {
+        dayGrid_->setGeometry(2, 2, std::max(width() - 4, 0), std::max(height() - 4, 0));
+        dayGrid_->SetPopupMenu(yearMenu_);
+    }
     DistributeCells();
-    backBitmap_ = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
+    backBitmap_ = DeviceImage(size(), devicePixelRatioF());
     RebuildBackground();
     repaintGrid();
 }
 
 void TChnCalendar::DistributeCells() {
-    const int h = (dayGrid_->height() - dayGrid_->RowHeight(0)) / 6;
-    int used = dayGrid_->RowHeight(0);
-    for (int row = 1; row <= 5; ++row) {
-        dayGrid_->SetRowHeight(row, h - 1);
-        used += h - 1;
-    }
-    dayGrid_->SetRowHeight(6, dayGrid_->height() - used);
-    const int w = (dayGrid_->width() - dayGrid_->ColWidth(0)) / 7;
-    used = dayGrid_->ColWidth(0);
-    for (int column = 1; column <= 7; ++column) {
-        dayGrid_->SetColWidth(column, w - 1);
-        used += w - 1;
-    }
-    dayGrid_->SetColWidth(8, dayGrid_->width() - used);
+    const auto rows = RowHeights(dayGrid_->height(), dayGrid_->RowHeight(0));
+    for (int row = 1; row < kGridRows; ++row)
+        dayGrid_->SetRowHeight(row, rows[static_cast<std::size_t>(row)]);
+    const auto columns = ColumnWidths(dayGrid_->width(), dayGrid_->ColWidth(0));
+    for (int column = 1; column < kGridColumns; ++column)
+        dayGrid_->SetColWidth(column, columns[static_cast<std::size_t>(column)]);
+}
+
+// A move to a screen of another pixel density renders the background again at the new density.
+void TChnCalendar::matchDevicePixelRatio() {
+    if (qFuzzyCompare(backBitmap_.devicePixelRatio(), devicePixelRatioF())) return;
+    backBitmap_ = DeviceImage(size(), devicePixelRatioF());
+    RebuildBackground();
+    repaintGrid();
 }
 
 void TChnCalendar::RebuildBackground() {
-    QPainter painter(&backBitmap_);
-    painter.setFont(font());
-    const QRect client = backBitmap_.rect();
-    painter.fillRect(client, Qt::white);
-    if (showFrame_) {
-        painter.setPen(ToQColor(colorShowFrame_, palette()));
-        painter.drawRect(client.adjusted(0, 0, -1, -1));
-    }
-    if (showBackYearMonth_ && model_.Year != 0) {
-        // The year in the upper half of the grid's band, the month in the lower half, each on
-        // an opaque white ground and clipped to its band.
-        const QRect grid = dayGrid_->geometry();
-        const int gridBottom = grid.y() + grid.height();
-        const QRect yearBand(grid.x(), grid.y() + 6, grid.width(), gridBottom / 2 - grid.y());
-        const QRect monthBand(grid.x(), gridBottom / 2, grid.width(), gridBottom - gridBottom / 2);
-        painter.setBackgroundMode(Qt::OpaqueMode);
-        painter.setBackground(Qt::white);
-        const std::pair<QRect, std::pair<int, std::pair<Colour, int>>> numbers[] = {
-            {yearBand, {model_.Year, {colorBackYear_, kBackYearPixels}}},
-            {monthBand, {model_.Month, {colorBackMonth_, kBackMonthPixels}}},
-        };
-        for (const auto& [band, number] : numbers) {
-            painter.setFont(FaceFont(QStringLiteral("Arial Black"), number.second.second));
-            painter.setPen(ToQColor(number.second.first, palette()));
-            painter.setClipRect(band);
-            DrawElided(painter, band, Qt::AlignCenter, QString::number(number.first));
+    if (backBitmap_.size() != (QSizeF(size()) * backBitmap_.devicePixelRatio()).toSize())
+        backBitmap_ = DeviceImage(size(), backBitmap_.devicePixelRatio());
+    {
+        QPainter painter(&backBitmap_);
+        painter.setFont(font());
+        const QRect client = rect();
+        painter.fillRect(client, Qt::white);
+        if (showFrame_) {
+            // The themed frame of a combo box's edit field, unless the classic style is in use.
+            if (style()->name().compare(QStringLiteral("windows"), Qt::CaseInsensitive) != 0) {
+                QStyleOptionFrame option;
+                option.initFrom(this);
+                option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+                option.rect = client;
+                option.lineWidth = 1;
+                option.palette.setColor(QPalette::Base, Qt::white);
+                style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
+            } else {
+                Frame(painter, client, ToQColor(colorShowFrame_, palette()));
+            }
         }
-        painter.setClipping(false);
+        if (showBackYearMonth_ && model_.Year != 0) {
+            const QRect grid = dayGrid_->geometry();
+            const BackNumberBands bands =
+                BackNumberBandsOf({grid.x(), grid.y(), grid.width(), grid.height()});
+            struct BackNumber {
+                PixelRect band;
+                int number;
+                Colour colour;
+                int pixels;
+            };
+            const BackNumber numbers[] = {
+                {bands.year, model_.Year, colorBackYear_, kBackYearPixels},
+                {bands.month, model_.Month, colorBackMonth_, kBackMonthPixels},
+            };
+            for (const BackNumber& n : numbers) {
+                painter.setFont(FaceFont(QStringLiteral("Arial Black"), n.pixels));
+                painter.setPen(ToQColor(n.colour, palette()));
+                DrawCellText(painter, ToQRect(n.band), Qt::AlignCenter, QString::number(n.number));
+            }
+        }
     }
-    // A background picture is placed and blended in by the painting steps still to come.
-    pictureBitmap_ = QImage();
+    if (backGround_.isNull()) {
+        pictureBitmap_ = QImage();
+        return;
+    }
+    placePicture();
+    BlendPicture(backBitmap_, pictureBitmap_, {0, 0}, std::nullopt, alphaBlend_);
+}
+
+// The background picture on a white ground of the control's size: at its natural size at the
+// top-left corner or centred, or stretched to fit keeping its aspect ratio.
+void TChnCalendar::placePicture() {
+    pictureBitmap_ = DeviceImage(size(), backBitmap_.devicePixelRatio());
+    pictureBitmap_.fill(Qt::white);
+    QPainter painter(&pictureBitmap_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const int w = width();
+    const int h = height();
+    const int pw = backGround_.width();
+    const int ph = backGround_.height();
+    if (stretch_) {
+        const PixelRect fitted = FitRect(pw, ph, w, h, center_);
+        if (!fitted.empty()) painter.drawImage(ToQRect(fitted), backGround_);
+    } else if (center_) {
+        painter.drawImage(QRect((w - pw) / 2, (h - ph) / 2, pw, ph), backGround_);
+    } else {
+        painter.drawImage(QRect(0, 0, pw, ph), backGround_);
+    }
 }
 
 void TChnCalendar::DrawCell(QPainter& target, int column, int row, const QRect& rect, bool current,
                             bool focused) {
+    matchDevicePixelRatio();
+    const qreal ratio = backBitmap_.devicePixelRatio();
     const QRect d(QPoint(0, 0), rect.size());
-    QImage cellBitmap(d.size(), QImage::Format_RGB32);
+    const QSize pixels = (QSizeF(d.size()) * ratio).toSize().expandedTo({1, 1});
+    if (cellBitmap_.size() != pixels) cellBitmap_ = QImage(pixels, QImage::Format_RGB32);
+    cellBitmap_.setDevicePixelRatio(ratio);
     {
-        QPainter canvas(&cellBitmap);
+        QPainter canvas(&cellBitmap_);
+        const QRect under = rect.translated(dayGrid_->pos());
+        canvas.drawImage(QRectF(d), backBitmap_,
+                         QRectF(under.x() * ratio, under.y() * ratio, under.width() * ratio,
+                                under.height() * ratio));
         canvas.setFont(font());
-        canvas.drawImage(d, backBitmap_, rect.translated(dayGrid_->pos()));
-        const QPalette& pal = palette();
-        if (row == 0) {
-            const QRect e = d.adjusted(0, 0, -2, 0);
-            QString text;
-            if (column == 0 && showWeekNum_) text = QStringLiteral("W");
-            if (column >= 1 && column <= 7)
-                text = WeekdayTitle(column, e.width() >= kLongTitleMinWidth);
-            const Colour colour = column == 0                  ? colorWeekNum_
-                                  : column == 1 || column == 7 ? colorTitleWeekEnd_
-                                                               : colorTitleWeek_;
-            canvas.setPen(ToQColor(colour, pal));
-            DrawElided(canvas, e, Qt::AlignHCenter | Qt::AlignTop, text);
-            canvas.setPen(ToQColor(colorTitleWeekLine_, pal));
-            canvas.drawLine(0, d.height() - 4, d.width(), d.height() - 4);
-            if (column == 0 && showWeekNum_ && showWeekNumLine_)
-                canvas.drawLine(d.width() - 1, 0, d.width() - 1, d.height());
-        } else if (column == 0) {
-            const std::string& week = WeekNumber(row);
-            if (showWeekNum_ && !week.empty()) {
-                canvas.setFont(SongFont());
-                canvas.setPen(ToQColor(colorWeekNum_, pal));
-                DrawElided(canvas, d, Qt::AlignCenter, QString::fromStdString(week));
-                if (showWeekNumLine_) {
-                    canvas.setPen(ToQColor(colorTitleWeekLine_, pal));
-                    canvas.drawLine(d.width() - 1, 0, d.width() - 1, d.height());
-                }
-            }
-        } else if (column <= 7) {
-            const bool selected = current && (!hideSelection_ || focused);
-            drawDayCell(canvas, (row - 1) * 7 + column, d, selected);
+        // A failing owner-draw handler must not lose the cell: what is composed is still shown.
+        try {
+            if (row == 0)
+                drawHeaderCell(canvas, column, d);
+            else if (column == 0)
+                drawWeekNumberCell(canvas, row, d);
+            else if (column <= 7)
+                drawDayCell(canvas, (row - 1) * 7 + column, d,
+                            current && (!hideSelection_ || focused));
+        } catch (...) {
         }
     }
-    target.drawImage(rect.topLeft(), cellBitmap);
+    target.drawImage(rect.topLeft(), cellBitmap_);
+}
+
+void TChnCalendar::drawHeaderCell(QPainter& canvas, int column, const QRect& d) {
+    const QPalette& pal = palette();
+    const QRect e = d.adjusted(0, 0, -2, 0);
+    QString text;
+    if (column == 0 && showWeekNum_) text = QStringLiteral("W");
+    if (column >= 1 && column <= 7) text = WeekdayTitle(column, e.width() >= kLongTitleMinWidth);
+    const Colour colour = column == 0                  ? colorWeekNum_
+                          : column == 1 || column == 7 ? colorTitleWeekEnd_
+                                                       : colorTitleWeek_;
+    canvas.setPen(ToQColor(colour, pal));
+    DrawCellText(canvas, e, Qt::AlignHCenter | Qt::AlignTop, text);
+    // The lines of the header cells join into one rule under the weekday titles.
+    const QColor line = ToQColor(colorTitleWeekLine_, pal);
+    HorizontalLine(canvas, d.height() - 4, 0, d.width(), line);
+    if (column == 0 && showWeekNum_ && showWeekNumLine_)
+        VerticalLine(canvas, d.width() - 1, 0, d.height(), line);
+}
+
+void TChnCalendar::drawWeekNumberCell(QPainter& canvas, int row, const QRect& d) {
+    const std::string& week = WeekNumber(row);
+    if (!showWeekNum_ || week.empty()) return;
+    canvas.setFont(SongFont());
+    canvas.setPen(ToQColor(colorWeekNum_, palette()));
+    DrawCellText(canvas, d, Qt::AlignCenter, QString::fromStdString(week));
+    if (showWeekNumLine_)
+        VerticalLine(canvas, d.width() - 1, 0, d.height(),
+                     ToQColor(colorTitleWeekLine_, palette()));
 }
 
 void TChnCalendar::drawDayCell(QPainter& canvas, int i, const QRect& d, bool selected) {
     const QPalette& pal = palette();
-    if (selected) {
-        QLinearGradient gradient(0, 0, 0, d.height());
-        gradient.setColorAt(0, ToQColor(colorSelectedStart_, pal));
-        gradient.setColorAt(1, ToQColor(colorSelectedEnd_, pal));
-        canvas.fillRect(d, gradient);
-    }
+    if (selected)
+        GradientFill(canvas, d, kSelectionBands, GradientDirection::Vertical,
+                     ToQColor(colorSelectedStart_, pal), ToQColor(colorSelectedEnd_, pal));
     const DayCell& cell = Cell(i);
     if (!cell.HasContent) return;
 
     if (i >= kStarSignCell) {
+        // The star sign of the selected date; the sexagenary year (right-aligned) and the animal
+        // year (left-aligned) meet at the border of columns 6 and 7 and read as one phrase.
         if (cell.DayText.empty()) return;
-        const QRect e = d.adjusted(0, 8, 0, 0);
+        const QRect e = d.adjusted(0, kTitleCellTopMargin, 0, 0);
         canvas.setFont(SongFont());
         const Qt::Alignment align = i == kStarSignCell    ? Qt::AlignHCenter
                                     : i == kYearCycleCell ? Qt::AlignRight
                                                           : Qt::AlignLeft;
         canvas.setPen(
             ToQColor(i == kStarSignCell ? colorTitleConstellation_ : colorTitleAnimalsYear_, pal));
-        DrawElided(canvas, e, align | Qt::AlignTop, Text(cell.DayText));
+        DrawCellText(canvas, e, align | Qt::AlignTop, Text(cell.DayText));
         return;
     }
 
@@ -191,9 +288,10 @@ void TChnCalendar::drawDayCell(QPainter& canvas, int i, const QRect& d, bool sel
     bool defaultDraw = true;
     if (onDrawDateCell_)
         onDrawDateCell_(*this, cell.DayOfMonth, canvas, r, selected, text, defaultDraw);
-    if (defaultDraw) DrawElided(canvas, e, Qt::AlignHCenter | Qt::AlignBottom, text);
+    if (defaultDraw) DrawCellText(canvas, e, Qt::AlignHCenter | Qt::AlignBottom, text);
 
     // Lower line: lunar day, festival or solar term, hanging from the middle line.
+    r = d;
     e = QRect(d.left() + 2, d.height() / 2, d.width() - 4, d.height() - d.height() / 2);
     text = Text(cell.LunarLine);
     canvas.setFont(fontCnDate_.font);
@@ -202,12 +300,8 @@ void TChnCalendar::drawDayCell(QPainter& canvas, int i, const QRect& d, bool sel
     if (onDrawCnDateCell_)
         onDrawCnDateCell_(*this, cell.DayOfMonth, canvas, r, selected, text, defaultDraw);
     if (!defaultDraw) return;
-    DrawElided(canvas, e, Qt::AlignHCenter | Qt::AlignTop, text);
-    if (selected) {
-        canvas.setPen(ToQColor(colorSelectedFrame_, pal));
-        canvas.setBrush(Qt::NoBrush);
-        canvas.drawRect(d.adjusted(0, 0, -1, -1));
-    }
+    DrawCellText(canvas, e, Qt::AlignHCenter | Qt::AlignTop, text);
+    if (selected) Frame(canvas, d, ToQColor(colorSelectedFrame_, pal));
 }
 
 }  // namespace tarnvik

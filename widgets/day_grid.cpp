@@ -1,13 +1,55 @@
 #include "widgets/day_grid.h"
 
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace tarnvik {
 
 namespace {
 constexpr int kDefaultExtent = 24;
+}
+
+std::optional<QPoint> KeyTarget(int key, bool ctrl, QPoint current, const GridArea& area,
+                                int columns, int rows) {
+    QPoint target = current;
+    switch (key) {
+        case Qt::Key_Left:
+            target.rx() = ctrl ? area.firstColumn : current.x() - 1;
+            break;
+        case Qt::Key_Right:
+            target.rx() = ctrl ? area.lastColumn : current.x() + 1;
+            break;
+        case Qt::Key_Up:
+            target.ry() = ctrl ? area.firstRow : current.y() - 1;
+            break;
+        case Qt::Key_Down:
+            target.ry() = ctrl ? area.lastRow : current.y() + 1;
+            break;
+        case Qt::Key_Home:
+            target.rx() = area.firstColumn;
+            if (ctrl) target.ry() = area.firstRow;
+            break;
+        case Qt::Key_End:
+            target.rx() = area.lastColumn;
+            if (ctrl) target.ry() = area.lastRow;
+            break;
+        case Qt::Key_PageUp:
+            target.ry() = area.firstRow;
+            break;
+        case Qt::Key_PageDown:
+            target.ry() = area.lastRow;
+            break;
+        default:
+            return std::nullopt;
+    }
+    target.rx() = std::clamp(target.x(), 0, columns - 1);
+    target.ry() = std::clamp(target.y(), 0, rows - 1);
+    return target;
 }
 
 TDayGrid::TDayGrid(QWidget* parent) : QWidget(parent) {
@@ -37,10 +79,12 @@ void TDayGrid::SetCol(int column) {
     if (moveTo(column, row_)) emit clicked();
 }
 
-bool TDayGrid::moveTo(int column, int row) {
-    if (column == col_ && row == row_) return false;
+bool TDayGrid::moveTo(int column, int row, bool askForCurrent) {
+    const bool same = column == col_ && row == row_;
+    if (same && !askForCurrent) return false;
     if (column < 0 || column >= kColumns || row < 0 || row >= kRows) return false;
     if (selectCell_ && !selectCell_(column, row)) return false;
+    if (same) return false;
     const QRect before = CellRect(col_, row_);
     col_ = column;
     row_ = row;
@@ -72,21 +116,21 @@ bool TDayGrid::CellAt(const QPoint& point, int& column, int& row) const {
     return false;
 }
 
-void TDayGrid::moveToPoint(const QPoint& point) {
+void TDayGrid::moveToPoint(const QPoint& point, bool askForCurrent) {
     int column = 0, row = 0;
-    if (CellAt(point, column, row)) moveTo(column, row);
+    if (CellAt(point, column, row)) moveTo(column, row, askForCurrent);
 }
 
-// A press moves the current cell without a click notification; only then is the press
-// reported. The release is the click.
+// A press moves the current cell without a click notification (a press on the current cell asks
+// for it again); only then is the press reported. The release is the click.
 void TDayGrid::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
-    if (event->button() == Qt::LeftButton) moveToPoint(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) moveToPoint(event->position().toPoint(), true);
     emit pressed();
 }
 
 void TDayGrid::mouseMoveEvent(QMouseEvent* event) {
-    if (event->buttons() & Qt::LeftButton) moveToPoint(event->position().toPoint());
+    if (event->buttons() & Qt::LeftButton) moveToPoint(event->position().toPoint(), false);
 }
 
 void TDayGrid::mouseReleaseEvent(QMouseEvent* event) {
@@ -96,6 +140,31 @@ void TDayGrid::mouseReleaseEvent(QMouseEvent* event) {
 void TDayGrid::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
     emit left();
+}
+
+// A navigation key asks for its target cell and reports a click whether or not the owner allowed
+// the move; a key that aims at the current cell does nothing.
+void TDayGrid::keyPressEvent(QKeyEvent* event) {
+    const std::optional<QPoint> target =
+        KeyTarget(event->key(), event->modifiers().testFlag(Qt::ControlModifier), {col_, row_},
+                  jumpArea_, kColumns, kRows);
+    if (!target) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (*target == QPoint(col_, row_)) return;
+    moveTo(target->x(), target->y());
+    emit clicked();
+}
+
+void TDayGrid::contextMenuEvent(QContextMenuEvent* event) {
+    if (!popupMenu_) {
+        event->ignore();  // the parent's own pop-up menu, if it has one
+        return;
+    }
+    popupMenu_->popup(event->globalPos());
+    event->accept();
 }
 
 void TDayGrid::paintEvent(QPaintEvent* event) {

@@ -1,12 +1,30 @@
 #pragma once
 
+#include <QPoint>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
+class QMenu;
 class QPainter;
 
 namespace tarnvik {
+
+// The cells that keyboard jumps (Home, End, Page Up, Page Down and the Ctrl forms) aim at:
+// first and last column and row, inclusive.
+struct GridArea {
+    int firstColumn = 0;
+    int lastColumn = 0;
+    int firstRow = 0;
+    int lastRow = 0;
+};
+
+// The cell a navigation key aims at from the current cell (x column, y row), or nothing for a key
+// that does not navigate. Arrows step one cell and stay inside columns x 0..columns-1 and rows
+// 0..rows-1; the jumps go to the edges of the area (the whole grid is one page).
+std::optional<QPoint> KeyTarget(int key, bool ctrl, QPoint current, const GridArea& area,
+                                int columns, int rows);
 
 // An owner-drawn grid of fixed size without scroll bars, lines or default drawing: its owner
 // draws every cell and decides which cells may become current. Columns and rows count from 0.
@@ -25,6 +43,10 @@ class TDayGrid : public QWidget {
 
     void SetDrawCell(DrawCellHandler handler) { drawCell_ = std::move(handler); }
     void SetSelectCell(SelectCellHandler handler) { selectCell_ = std::move(handler); }
+    void SetJumpArea(const GridArea& area) { jumpArea_ = area; }
+    // The menu a right click opens; without one the right click goes to the parent.
+    void SetPopupMenu(QMenu* menu) { popupMenu_ = menu; }
+    QMenu* PopupMenu() const { return popupMenu_; }
 
     int ColWidth(int column) const { return colWidths_[static_cast<std::size_t>(column)]; }
     int RowHeight(int row) const { return rowHeights_[static_cast<std::size_t>(row)]; }
@@ -43,7 +65,8 @@ class TDayGrid : public QWidget {
     bool CellAt(const QPoint& point, int& column, int& row) const;
 
   signals:
-    // The current cell moved, or a mouse press on a cell was released.
+    // The current cell moved, a navigation key was handled (also when its move was refused), or
+    // a mouse press on a cell was released.
     void clicked();
     // A mouse button went down on the grid (after the move it caused).
     void pressed();
@@ -56,11 +79,14 @@ class TDayGrid : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
-    // Moves the current cell if the owner allows it; true when it moved.
-    bool moveTo(int column, int row);
-    void moveToPoint(const QPoint& point);
+    // Moves the current cell if the owner allows it; true when it moved. A move to the current
+    // cell is asked only when askForCurrent (a press on it selects its day again).
+    bool moveTo(int column, int row, bool askForCurrent = false);
+    void moveToPoint(const QPoint& point, bool askForCurrent);
 
     std::array<int, kColumns> colWidths_{};
     std::array<int, kRows> rowHeights_{};
@@ -68,6 +94,8 @@ class TDayGrid : public QWidget {
     int col_ = 0;
     DrawCellHandler drawCell_;
     SelectCellHandler selectCell_;
+    GridArea jumpArea_{0, kColumns - 1, 0, kRows - 1};
+    QMenu* popupMenu_ = nullptr;
 };
 
 }  // namespace tarnvik

@@ -20,6 +20,10 @@ constexpr FaceMapping kFaceMappings[] = {
     {"Arial Black", "DejaVu Sans;Liberation Sans;Noto Sans CJK SC"},
 };
 
+// Faces that are a heavy cut of their family: their substitutes are asked for the heaviest
+// weight installed.
+constexpr const char* kHeavyFaces[] = {"Arial Black"};
+
 }  // namespace
 
 void InstallFaceSubstitutions() {
@@ -33,6 +37,8 @@ QFont FaceFont(const QString& family, int pixelSize, bool bold) {
     QFont font(family);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
+    for (const char* heavy : kHeavyFaces)
+        if (family == QString::fromUtf8(heavy)) font.setWeight(QFont::Black);
     return font;
 }
 

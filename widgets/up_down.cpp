@@ -23,7 +23,7 @@ TUpDown::TUpDown(int minimum, int maximum, QWidget* parent)
         button->setFocusPolicy(Qt::NoFocus);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         layout->addWidget(button);
-        connect(button, &QToolButton::clicked, this, [this, delta = delta] { step(delta); });
+        connect(button, &QToolButton::clicked, this, [this, delta = delta] { Step(delta); });
     }
     resize(kWidth, kHeight);
 }
@@ -32,7 +32,7 @@ void TUpDown::SetPosition(int position) {
     position_ = std::clamp(position, min_, max_);
 }
 
-void TUpDown::step(int delta) {
+void TUpDown::Step(int delta) {
     const int next = std::clamp(position_ + delta, min_, max_);
     if (next == position_) return;
     position_ = next;

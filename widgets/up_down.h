@@ -18,13 +18,13 @@ class TUpDown : public QWidget {
     int Position() const { return position_; }
     // Sets the position without a click; clamped to the range.
     void SetPosition(int position);
+    // What an arrow does: moves by delta within the range, and clicks if the position changed.
+    void Step(int delta);
 
   signals:
     void clicked();
 
   private:
-    void step(int delta);
-
     int min_;
     int max_;
     int position_;

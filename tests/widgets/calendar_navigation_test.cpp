@@ -1,0 +1,404 @@
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <set>
+
+#include "widgets/calendar_menus.h"
+#include "widgets/chn_calendar.h"
+#include "widgets/day_grid.h"
+#include "widgets/font_faces.h"
+#include "widgets/up_down.h"
+
+namespace tarnvik {
+
+namespace {
+
+DateValue Day(int year, int month, int day) {
+    return TryEncodeDate(year, month, day).value();
+}
+
+QAction* Item(QMenu* menu, const QString& name) {
+    for (QAction* action : menu->actions())
+        if (action->objectName() == name) return action;
+    return nullptr;
+}
+
+QPoint Centre(const TChnCalendar& c, int column, int row) {
+    return c.DayGrid()->CellRect(column, row).center();
+}
+
+void CloseMenus(const TChnCalendar& c) {
+    c.MonthMenu()->hide();
+    c.YearMenu()->hide();
+}
+
+}  // namespace
+
+class CalendarNavigationTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { InstallFaceSubstitutions(); }
+    void spinnerStepsKeepTheDay();
+    void monthMenuItemsAndTags();
+    void yearMenuItemsAndTags();
+    void menuPicksKeepTheDay();
+    void titlePartsOpenTheirMenus();
+    void todayLinkSetsNowEachTime();
+    void rightClickOnTheGrid();
+    void clicksOnCellsWithoutADayChangeNothing();
+    void clickingTheSelectedDayDropsTheTimeOfDay();
+    void arrowKeysMoveOnlyBetweenDays();
+    void singleClickOnAnotherDayEventOrder();
+    void keysAfterAPressFireDateClickUntilThePointerLeaves();
+};
+
+void CalendarNavigationTest::spinnerStepsKeepTheDay() {
+    enum Spinner { Month, Year };
+    struct Case {
+        const char* name;
+        DateValue start;
+        Spinner spinner;
+        int delta;
+        DateValue expected;  // 0: unchanged
+    };
+    const DateValue time = 0.25;  // a step drops the time of day
+    const Case cases[] = {
+        {"December 2010 up", ComposeDateTime(Day(2010, 12, 15), time), Month, 1, Day(2011, 1, 15)},
+        {"January 2011 down", ComposeDateTime(Day(2011, 1, 15), time), Month, -1,
+         Day(2010, 12, 15)},
+        {"31 March down", ComposeDateTime(Day(2011, 3, 31), time), Month, -1, Day(2011, 2, 28)},
+        {"31 January 2012 up", ComposeDateTime(Day(2012, 1, 31), time), Month, 1, Day(2012, 2, 29)},
+        {"31 May up", ComposeDateTime(Day(2011, 5, 31), time), Month, 1, Day(2011, 6, 30)},
+        {"29 February 2012 year up", ComposeDateTime(Day(2012, 2, 29), time), Year, 1,
+         Day(2013, 2, 28)},
+        {"year down", ComposeDateTime(Day(2012, 7, 4), time), Year, -1, Day(2011, 7, 4)},
+        {"beyond December 2100", ComposeDateTime(Day(2100, 12, 10), time), Month, 1, 0},
+        {"year spinner at 2100", ComposeDateTime(Day(2100, 6, 5), time), Year, 1, 0},
+        {"year spinner at 1", ComposeDateTime(Day(1, 6, 5), time), Year, -1, 0},
+        {"January of year 1 up", ComposeDateTime(Day(1, 1, 31), time), Month, 1, Day(1, 2, 28)},
+    };
+    for (const Case& test : cases) {
+        TChnCalendar c;
+        c.SetDateTime(test.start);
+        QSignalSpy changes(&c, &TChnCalendar::OnChange);
+        (test.spinner == Month ? c.MonthSpin() : c.YearSpin())->Step(test.delta);
+        const DateValue expected = test.expected == 0 ? test.start : test.expected;
+        QVERIFY2(c.DateTime() == expected, test.name);
+        QCOMPARE(changes.count(), test.expected == 0 ? 0 : 1);
+        const CivilDate shown = DecodeDate(expected);
+        QVERIFY2(c.YearSpin()->Position() == shown.year, test.name);
+        QVERIFY2(c.MonthSpin()->Position() == shown.month, test.name);
+        QCOMPARE(c.YearLabel()->text(), QString::number(shown.year));
+    }
+
+    // Below year 1 no day exists: the step goes to the current date.
+    TChnCalendar c;
+    c.SetDateTime(Day(1, 1, 5));
+    const DateValue before = NowLocal();
+    c.MonthSpin()->Step(-1);
+    QVERIFY(c.DateTime() >= before && c.DateTime() <= NowLocal());
+}
+
+void CalendarNavigationTest::monthMenuItemsAndTags() {
+    TChnCalendar c;
+    c.show();  // the menus are built with the window
+    QVERIFY(QTest::qWaitForWindowExposed(&c));
+    const QList<QAction*> items = c.MonthMenu()->actions();
+    QCOMPARE(items.size(), 14);
+    QCOMPARE(items[0]->objectName(), QStringLiteral("MenuMonth_ToDay"));
+    QCOMPARE(items[0]->text(), QStringLiteral("今日"));
+    QCOMPARE(c.MonthMenu()->defaultAction(), items[0]);
+    QVERIFY(items[0]->font().bold());
+    QVERIFY(items[1]->isSeparator());
+    QCOMPARE(items[1]->objectName(), QStringLiteral("MenuMonth_ToDay_"));
+    for (int m = 1; m <= 12; ++m) {
+        const QAction* item = items[m + 1];
+        QCOMPARE(item->objectName(), QStringLiteral("MenuMonth_") + QString::number(m - 1));
+        QCOMPARE(MenuTag(*item), m);
+    }
+    QCOMPARE(items[2]->text(), QStringLiteral("一月"));
+    QCOMPARE(items[13]->text(), QStringLiteral("十二月"));
+}
+
+void CalendarNavigationTest::yearMenuItemsAndTags() {
+    TChnCalendar c;
+    c.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&c));
+    QMenu* menu = c.YearMenu();
+    const QList<QAction*> items = menu->actions();
+    QCOMPARE(items.size(), 24);  // 今日, -, 历史日期, -, 20 decades
+    QCOMPARE(items[0]->objectName(), QStringLiteral("MenuYear_ToDay"));
+    QCOMPARE(menu->defaultAction(), items[0]);
+    QCOMPARE(items[1]->objectName(), QStringLiteral("MenuYear_ToDay_1"));
+    QCOMPARE(items[3]->objectName(), QStringLiteral("MenuYear_ToDay_2"));
+    QVERIFY(items[1]->isSeparator() && items[3]->isSeparator());
+
+    QMenu* history = items[2]->menu();
+    QVERIFY(history);
+    QCOMPARE(items[2]->text(), QStringLiteral("历史日期"));
+    QCOMPARE(items[2]->objectName(), QStringLiteral("MenuYear_History"));
+    QCOMPARE(history->actions().size(), 19);
+    struct Century {
+        const char* caption;
+        const char* name;
+        int first, last;
+    };
+    for (const Century& century : {Century{"0", "MenuYear_History_10", 10, 100},
+                                   Century{"1700", "MenuYear_History_1710", 1710, 1800},
+                                   Century{"1800", "MenuYear_History_1810", 1810, 1900}}) {
+        QAction* item = Item(history, QString::fromLatin1(century.name));
+        QVERIFY(item && item->menu());
+        QCOMPARE(item->text(), QString::fromLatin1(century.caption));
+        QCOMPARE(MenuTag(*item), 0);
+        const QList<QAction*> years = item->menu()->actions();
+        QCOMPARE(years.size(), 10);
+        QCOMPARE(MenuTag(*years.front()), century.first);
+        QCOMPARE(MenuTag(*years.back()), century.last);
+        QCOMPARE(years.back()->objectName(),
+                 QStringLiteral("MenuYear_History_") + QString::number(century.last));
+    }
+
+    // Every tenth year from 10 to 1900 and every year from 1900 to 2099; 1900 twice.
+    std::multiset<int> offered;
+    for (QAction* group : items.mid(2))
+        if (QMenu* sub = group->menu())
+            for (QAction* inner : sub->actions()) {
+                if (QMenu* years = inner->menu())
+                    for (QAction* year : years->actions())
+                        offered.insert(MenuTag(*year));
+                else
+                    offered.insert(MenuTag(*inner));
+            }
+    QCOMPARE(offered.size(), std::size_t{390});
+    QCOMPARE(offered.count(1900), std::size_t{2});
+    QCOMPARE(offered.count(1895), std::size_t{0});
+    QCOMPARE(*offered.begin(), 10);
+    QCOMPARE(*offered.rbegin(), 2099);
+    QAction* decade = Item(menu, QStringLiteral("MenuYear_2090"));
+    QVERIFY(decade && decade->menu());
+    QCOMPARE(decade->text(), QStringLiteral("2090"));
+    QCOMPARE(decade->menu()->actions().front()->objectName(), QStringLiteral("MenuYear_2090"));
+    QCOMPARE(decade->menu()->actions().back()->objectName(), QStringLiteral("MenuYear_2099"));
+}
+
+void CalendarNavigationTest::menuPicksKeepTheDay() {
+    TChnCalendar c;
+    c.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&c));
+    c.SetDateTime(Day(2012, 1, 30));
+    Item(c.MonthMenu(), QStringLiteral("MenuMonth_1"))->trigger();  // February
+    QCOMPARE(c.DateTime(), Day(2012, 2, 29));
+    c.SetDateTime(Day(2013, 1, 30));
+    Item(c.MonthMenu(), QStringLiteral("MenuMonth_1"))->trigger();
+    QCOMPARE(c.DateTime(), Day(2013, 2, 28));
+
+    QMenu* history = Item(c.YearMenu(), QStringLiteral("MenuYear_History"))->menu();
+    QMenu* century = Item(history, QStringLiteral("MenuYear_History_1710"))->menu();
+    Item(century, QStringLiteral("MenuYear_History_1720"))->trigger();
+    QCOMPARE(c.DateTime(), Day(1720, 2, 28));
+    QCOMPARE(c.YearSpin()->Position(), 1720);
+
+    const DateValue before = NowLocal();
+    Item(c.YearMenu(), QStringLiteral("MenuYear_ToDay"))->trigger();
+    QVERIFY(c.DateTime() >= before && c.DateTime() <= NowLocal());
+}
+
+void CalendarNavigationTest::titlePartsOpenTheirMenus() {
+    TChnCalendar c;
+    c.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&c));
+    c.SetDateTime(Day(2015, 3, 18));
+    QTest::mouseClick(c.MonthLabel(), Qt::LeftButton);
+    QVERIFY(c.MonthMenu()->isVisible());
+    CloseMenus(c);
+    QTest::mouseClick(c.YearLabel(), Qt::LeftButton);
+    QVERIFY(c.YearMenu()->isVisible());
+    CloseMenus(c);
+    // A right click on the year or month parts pops up their menu as well.
+    for (const auto& [part, menu] :
+         {std::pair{c.YearLabel(), c.YearMenu()}, std::pair{c.MonthLabel(), c.MonthMenu()}}) {
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, {2, 2},
+                                     part->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(part, &rightClick);
+        QVERIFY(menu->isVisible());
+        CloseMenus(c);
+    }
+    // The summary line does nothing.
+    QSignalSpy changes(&c, &TChnCalendar::OnChange);
+    QTest::mouseClick(c.SelectedLabel(), Qt::LeftButton);
+    QVERIFY(!c.MonthMenu()->isVisible() && !c.YearMenu()->isVisible());
+    QCOMPARE(changes.count(), 0);
+}
+
+void CalendarNavigationTest::todayLinkSetsNowEachTime() {
+    TChnCalendar c;
+    c.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&c));
+    c.SetDateTime(Day(2015, 3, 18));
+    QSignalSpy changes(&c, &TChnCalendar::OnChange);
+    const DateValue before = NowLocal();
+    QTest::mouseClick(c.TodayLink(), Qt::LeftButton);
+    QVERIFY(c.DateTime() >= before);
+    QTest::qWait(5);  // the time of day moves on
+    QTest::mouseClick(c.TodayLink(), Qt::LeftButton);
+    QCOMPARE(changes.count(), 2);
+    QTest::mouseClick(c.TodayLink(), Qt::RightButton);
+    QCOMPARE(changes.count(), 2);
+}
+
+void CalendarNavigationTest::rightClickOnTheGrid() {
+    TChnCalendar c;
+    c.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&c));
+    TDayGrid* grid = c.DayGrid();
+    auto rightClick = [&] {
+        const QPoint at = Centre(c, 3, 3);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, grid->mapToGlobal(at));
+        QApplication::sendEvent(grid, &event);
+    };
+    c.SetShowTitle(false);
+    rightClick();
+    QVERIFY(c.YearMenu()->isVisible());
+    CloseMenus(c);
+
+    c.SetShowTitle(true);
+    rightClick();
+    QVERIFY(!c.YearMenu()->isVisible());
+    QMenu own;
+    own.addAction(QStringLiteral("own"));
+    c.SetPopupMenu(&own);
+    rightClick();
+    QVERIFY(own.isVisible());
+    QVERIFY(!c.YearMenu()->isVisible());
+    own.hide();
+}
+
+void CalendarNavigationTest::clicksOnCellsWithoutADayChangeNothing() {
+    TChnCalendar c;
+    c.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&c));
+    const DateValue x = Day(2015, 3, 18) + 0.5;
+    c.SetDateTime(x);  // March 2015 fills cells 1 to 31
+    QSignalSpy changes(&c, &TChnCalendar::OnChange);
+    const QPoint cells[] = {{4, 5} /* cell 32 */,     {2, 6}, {5, 6} /* star sign */, {3, 0},
+                            {0, 2} /* week number */, {8, 2}};
+    for (const QPoint& cell : cells) {
+        QTest::mouseClick(c.DayGrid(), Qt::LeftButton, {}, Centre(c, cell.x(), cell.y()));
+        QCOMPARE(c.DateTime(), x);
+        QCOMPARE(c.DayGrid()->Col(), 4);
+        QCOMPARE(c.DayGrid()->Row(), 3);
+    }
+    QCOMPARE(changes.count(), 0);
+}
+
+void CalendarNavigationTest::clickingTheSelectedDayDropsTheTimeOfDay() {
+    TChnCalendar c;
+    c.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&c));
+    c.SetDateTime(Day(2015, 3, 18) + 0.5);
+    QSignalSpy changes(&c, &TChnCalendar::OnChange);
+    QTest::mouseClick(c.DayGrid(), Qt::LeftButton, {}, Centre(c, 4, 3));
+    QCOMPARE(c.DateTime(), Day(2015, 3, 18));
+    QCOMPARE(changes.count(), 1);
+    QTest::mouseClick(c.DayGrid(), Qt::LeftButton, {}, Centre(c, 4, 3));
+    QCOMPARE(changes.count(), 1);
+}
+
+void CalendarNavigationTest::arrowKeysMoveOnlyBetweenDays() {
+    TChnCalendar c;
+    c.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&c));
+    struct Case {
+        DateValue start;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        DateValue expected;  // 0: refused
+    };
+    const Qt::KeyboardModifiers none;
+    const Case cases[] = {
+        {Day(2015, 3, 1), Qt::Key_Left, none, 0},  // Sunday: not to the week number
+        {Day(2015, 3, 1), Qt::Key_Up, none, 0},    // not to the weekday titles
+        {Day(2015, 3, 1), Qt::Key_Right, none, Day(2015, 3, 2)},
+        {Day(2015, 3, 1), Qt::Key_Down, none, Day(2015, 3, 8)},
+        {Day(2015, 3, 28), Qt::Key_Right, none, 0},  // Saturday: not to the filler
+        {Day(2015, 3, 31), Qt::Key_Right, none, 0},  // an empty cell
+        {Day(2015, 3, 31), Qt::Key_Down, none, 0},   // cell 38
+        {Day(2015, 3, 26), Qt::Key_Down, none, 0},   // the star-sign title cell
+        {Day(2015, 3, 18), Qt::Key_Home, none, Day(2015, 3, 15)},
+        {Day(2015, 3, 18), Qt::Key_End, none, Day(2015, 3, 21)},
+        {Day(2015, 3, 18), Qt::Key_PageUp, none, Day(2015, 3, 4)},
+        {Day(2015, 3, 18), Qt::Key_PageDown, none, 0},  // row 6 is empty in March 2015
+        {Day(2015, 8, 17), Qt::Key_PageDown, none, Day(2015, 8, 31)},
+        {Day(2015, 3, 18), Qt::Key_Home, Qt::ControlModifier, Day(2015, 3, 1)},
+        {Day(2015, 3, 18), Qt::Key_End, Qt::ControlModifier, 0},   // the animal-year cell
+        {Day(2015, 8, 19), Qt::Key_Home, Qt::ControlModifier, 0},  // 1 August is a Saturday
+    };
+    for (const Case& test : cases) {
+        c.SetDateTime(test.start);
+        const int row = c.DayGrid()->Row();
+        const int column = c.DayGrid()->Col();
+        QTest::keyClick(c.DayGrid(), test.key, test.modifiers);
+        const DateValue expected = test.expected == 0 ? test.start : test.expected;
+        QCOMPARE(c.DateTime(), expected);
+        if (test.expected == 0) {
+            QCOMPARE(c.DayGrid()->Row(), row);
+            QCOMPARE(c.DayGrid()->Col(), column);
+        }
+    }
+
+    // A refused move still reports a click: with the pointer on the current day it selects.
+    c.SetDateTime(Day(2015, 3, 1));
+    QCursor::setPos(c.DayGrid()->mapToGlobal(Centre(c, 1, 1)));
+    QSignalSpy selects(&c, &TChnCalendar::OnDateSelect);
+    QTest::keyClick(c.DayGrid(), Qt::Key_Left);
+    QCOMPARE(selects.count(), 1);
+}
+
+void CalendarNavigationTest::singleClickOnAnotherDayEventOrder() {
+    TChnCalendar c;
+    c.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&c));
+    c.SetDateTime(Day(2015, 3, 18));  // row 3, column 4
+    TDayGrid* grid = c.DayGrid();
+    QTest::mouseClick(grid, Qt::LeftButton, {}, Centre(c, 4, 3));  // sets MousePressed
+
+    QStringList events;
+    connect(&c, &TChnCalendar::OnDateSelect, [&] { events << QStringLiteral("select"); });
+    connect(&c, &TChnCalendar::OnChange, [&] { events << QStringLiteral("change"); });
+    connect(&c, &TChnCalendar::OnDateClick, [&] { events << QStringLiteral("click"); });
+    const QPoint x = Centre(c, 5, 1);  // 5 March: another row and column
+    QCursor::setPos(grid->mapToGlobal(x));
+    QTest::mousePress(grid, Qt::LeftButton, {}, x);
+    QCOMPARE(c.DateTime(), Day(2015, 3, 5));
+    QCOMPARE(events, QStringList({"select", "change", "click"}));
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, x);
+    QCOMPARE(events, QStringList({"select", "change", "click", "select"}));
+}
+
+void CalendarNavigationTest::keysAfterAPressFireDateClickUntilThePointerLeaves() {
+    TChnCalendar c;
+    c.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&c));
+    c.SetDateTime(Day(2015, 3, 18));
+    TDayGrid* grid = c.DayGrid();
+    QSignalSpy clicks(&c, &TChnCalendar::OnDateClick);
+    QTest::keyClick(grid, Qt::Key_Right);
+    QCOMPARE(clicks.count(), 0);  // no press yet
+    QTest::mouseClick(grid, Qt::LeftButton, {}, Centre(c, 4, 3));
+    QCOMPARE(clicks.count(), 0);  // the press that first sets the flag does not fire it
+    QTest::keyClick(grid, Qt::Key_Right);
+    QCOMPARE(clicks.count(), 1);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(c.YearLabel(), &leave);  // leaving any part clears the flag
+    QTest::keyClick(grid, Qt::Key_Right);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(c.DateTime(), Day(2015, 3, 20));
+}
+
+}  // namespace tarnvik
+
+QTEST_MAIN(tarnvik::CalendarNavigationTest)
+#include "calendar_navigation_test.moc"

@@ -1,0 +1,135 @@
+// Navigation of the perpetual calendar: the 今天 link, the title's month and year parts with
+// their menus, the spinners and the selection of a day in the grid. Every path ends in setting
+// DateTime.
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <optional>
+
+#include "widgets/chn_calendar.h"
+#include "widgets/day_grid.h"
+#include "widgets/up_down.h"
+
+namespace tarnvik {
+namespace {
+
+// The day d of the month, or the month's last day when it is shorter; nothing when the year
+// cannot be encoded.
+std::optional<DateValue> DayKept(int year, int month, int day) {
+    for (int d = day; d >= 1; --d)
+        if (const std::optional<DateValue> value = TryEncodeDate(year, month, d)) return value;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void TChnCalendar::GoToday() {
+    SetDateTime(NowLocal());
+}
+
+void TChnCalendar::MonthStep() {
+    const CivilDate date = DecodeDate(dateTime_);
+    int year = date.year;
+    // Positions 0 and 13 carry the step into the previous or next year.
+    if (monthSpin_->Position() == 13) {
+        ++year;
+        yearSpin_->SetPosition(year);
+        monthSpin_->SetPosition(1);
+    } else if (monthSpin_->Position() == 0) {
+        --year;
+        yearSpin_->SetPosition(year);
+        monthSpin_->SetPosition(12);
+    }
+    const std::optional<DateValue> target = DayKept(year, monthSpin_->Position(), date.day);
+    SetDateTime(target ? *target : NowLocal());
+    // A date the setter refused (after 2100) leaves the spinners showing the kept month.
+    const CivilDate shown = DecodeDate(dateTime_);
+    yearSpin_->SetPosition(shown.year);
+    monthSpin_->SetPosition(shown.month);
+}
+
+void TChnCalendar::YearStep() {
+    const CivilDate date = DecodeDate(dateTime_);
+    const std::optional<DateValue> target = DayKept(yearSpin_->Position(), date.month, date.day);
+    SetDateTime(target ? *target : NowLocal());
+}
+
+bool TChnCalendar::CellSelecting(int column, int row) {
+    if (selectingByCode_) return true;
+    if (column < 1 || column > 7 || row < 1 || row > kWeekRows) return false;
+    const int i = (row - 1) * 7 + column;
+    if (i > kLastDayCell || !model_.Cell(i).HasContent) return false;
+    // A failure while the date changes must not refuse a move to a day of the month.
+    try {
+        const std::optional<DateValue> day =
+            TryEncodeDate(model_.Year, model_.Month, model_.Cell(i).DayOfMonth);
+        if (day) SetDateTime(*day);
+        if (mousePressed_) emit OnDateClick();
+    } catch (...) {
+    }
+    return true;
+}
+
+void TChnCalendar::GridClick() {
+    int column = 0, row = 0;
+    if (dayGrid_->CellAt(dayGrid_->mapFromGlobal(QCursor::pos()), column, row) &&
+        column == dayGrid_->Col() && row == dayGrid_->Row())
+        emit OnDateSelect();
+}
+
+void TChnCalendar::watchTitlePart(QWidget* part) {
+    part->installEventFilter(this);
+}
+
+void TChnCalendar::titlePartClicked(QObject* part, Qt::MouseButton button) {
+    if (part == todayLink_) {
+        if (button == Qt::LeftButton) GoToday();
+        return;
+    }
+    // The month parts and the year parts pop up their menu on either button.
+    if (part == monthLabel_ || part == monthCaption_)
+        monthMenu_->popup(QCursor::pos());
+    else if (part == yearLabel_ || part == yearCaption_)
+        yearMenu_->popup(QCursor::pos());
+}
+
+bool TChnCalendar::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Leave:
+            // Leaving any part of the control ends what a press on the grid started.
+            mousePressed_ = false;
+            break;
+        case QEvent::MouseButtonPress:
+            // The press stays with the label, so that its release is the click.
+            if (qobject_cast<QLabel*>(watched)) return true;
+            break;
+        case QEvent::MouseButtonRelease: {
+            auto* label = qobject_cast<QLabel*>(watched);
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (!label || mouse->button() != Qt::LeftButton) break;
+            if (label->rect().contains(mouse->position().toPoint()))
+                titlePartClicked(label, Qt::LeftButton);
+            return true;
+        }
+        case QEvent::ContextMenu:
+            if (!qobject_cast<QLabel*>(watched)) break;
+            titlePartClicked(watched, Qt::RightButton);
+            return true;
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TChnCalendar::contextMenuEvent(QContextMenuEvent* event) {
+    if (!popupMenu_) {
+        event->ignore();
+        return;
+    }
+    popupMenu_->popup(event->globalPos());
+    event->accept();
+}
+
+}  // namespace tarnvik
