@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <algorithm>
 
 #include "widgets/day_grid.h"
 #include "widgets/font_faces.h"
@@ -380,7 +381,7 @@ void TChnCalendar::SetTransparent(bool value) {
     storeAndRebuild(transparent_, value);
 }
 void TChnCalendar::SetAlphaBlend(int value) {
-    storeAndRebuild(alphaBlend_, value);
+    storeAndRebuild(alphaBlend_, std::clamp(value, 0, 255));  // a byte
 }
 
 }  // namespace tarnvik
