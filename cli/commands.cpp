@@ -5,12 +5,9 @@ namespace tarnvik::cli {
 
 std::span<const Command> Commands() {
     static const Command kCommands[] = {
-        {"price", kPriceUsage, RunPrice},
-        {"project", kProjectUsage, RunProject},
-        {"lunar", kLunarUsage, RunLunar},
-        {"terms", kTermsUsage, RunTerms},
-        {"day", kDayUsage, RunDay},
-        {"month", kMonthUsage, RunMonth},
+        {"price", kPriceUsage, RunPrice}, {"project", kProjectUsage, RunProject},
+        {"lunar", kLunarUsage, RunLunar}, {"terms", kTermsUsage, RunTerms},
+        {"day", kDayUsage, RunDay},       {"month", kMonthUsage, RunMonth},
     };
     return kCommands;
 }

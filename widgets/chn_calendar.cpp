@@ -96,16 +96,16 @@ TChnCalendar::TChnCalendar(QWidget* parent) : QWidget(parent) {
     yearMenu_ = new QMenu(this);
     monthMenu_ = new QMenu(this);
 
-    auto label = [this](const LabelSpec& spec) {
-        auto* l = new QLabel(QString::fromUtf8(spec.text), this);
-        QFont font = FaceFont(QString::fromUtf8(spec.face), Pixels(spec.points), spec.bold);
-        font.setUnderline(spec.underline);
+    auto label = [this](const LabelSpec& part) {
+        auto* l = new QLabel(QString::fromUtf8(part.text), this);
+        QFont font = FaceFont(QString::fromUtf8(part.face), Pixels(part.points), part.bold);
+        font.setUnderline(part.underline);
         l->setFont(font);
         l->setAttribute(Qt::WA_TranslucentBackground);
-        l->move(spec.left, spec.top);
+        l->move(part.left, part.top);
         l->adjustSize();
-        if (spec.hand) l->setCursor(Qt::PointingHandCursor);
-        setTitleColour(l, spec.colour);
+        if (part.hand) l->setCursor(Qt::PointingHandCursor);
+        setTitleColour(l, part.colour);
         watchTitlePart(l);
         return l;
     };

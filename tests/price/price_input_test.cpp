@@ -14,16 +14,22 @@ struct FilterCase {
 
 TEST(PriceFilter, SettlesAsTheBoxWould) {
     const FilterCase cases[] = {
-        {u"abc", 3, u"0", 1},                               // letters only: "abc0", then "0"
-        {u"", 0, u"0", 0},                                  // deleting everything leaves 0
-        {u"-", 1, u"-0", 1},                                // a lone minus becomes -0
-        {u"-abc", 4, u"-0", 2},   {u"12a3", 3, u"123", 3},  // the caret stays one right of the
-                                                            // removed letter
-        {u"a123", 1, u"123", 1},  {u"5-3", 2, u"53", 2},  // a minus after the first character goes
-        {u"-5", 2, u"-5", 2},     {u"1.2.3", 5, u"1.2.3", 5},  // every point is kept
-        {u"12.5", 4, u"12.5", 4}, {u"高点12", 4, u"12", 2},   {u".", 1, u".", 1},
-        {u"--5", 3, u"-5", 2},    {u"x-", 2, u"0", 1},  // "x-0", then the second pass drops x and
-                                                        // the minus
+        {u"abc", 3, u"0", 1},  // letters only: "abc0", then "0"
+        {u"", 0, u"0", 0},     // deleting everything leaves 0
+        {u"-", 1, u"-0", 1},   // a lone minus becomes -0
+        {u"-abc", 4, u"-0", 2},
+        {u"12a3", 3, u"123", 3},  // the caret stays one right of the
+                                  // removed letter
+        {u"a123", 1, u"123", 1},
+        {u"5-3", 2, u"53", 2},  // a minus after the first character goes
+        {u"-5", 2, u"-5", 2},
+        {u"1.2.3", 5, u"1.2.3", 5},  // every point is kept
+        {u"12.5", 4, u"12.5", 4},
+        {u"高点12", 4, u"12", 2},
+        {u".", 1, u".", 1},
+        {u"--5", 3, u"-5", 2},
+        {u"x-", 2, u"0", 1},  // "x-0", then the second pass drops x and
+                              // the minus
     };
     for (const auto& c : cases) {
         const FilteredText out = SettlePriceText(c.typed, c.caret);
