@@ -27,16 +27,9 @@ std::string LunarMonthText(int lunarMonth, bool leap) {
 bool DateToLunar(DateValue x, int& lunarYear, int& lunarMonth, int& lunarDay, bool& leap) {
     const CivilDate date = DecodeDate(x);
     if (date.year == 0) return false;  // not a day of the years 1..9999
-    int ly = 0, lm = 0, ld = 0;
-    bool lp = false;
-    if (!SolarToLunar(date.year, date.month, date.day, ly, lm, ld, lp)) return false;
-    // The engine answers day −1 for the ten days the 1582 reform skipped: no lunar date.
-    if (lm < 1 || lm > 12 || ld < 1 || ld > 30) return false;
-    lunarYear = ly;
-    lunarMonth = lm;
-    lunarDay = ld;
-    leap = lp;
-    return true;
+    // The ten days the 1582 reform skipped convert, with day −1: their day name is empty while
+    // every other text of the day is still shown.
+    return SolarToLunar(date.year, date.month, date.day, lunarYear, lunarMonth, lunarDay, leap);
 }
 
 std::string SolarTermOfDay(DateValue x) {

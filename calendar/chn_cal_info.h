@@ -35,7 +35,7 @@ void ComputeDay(TChnCal& record, DateValue x);
 std::string SolarTermOfDay(DateValue x);
 
 // The lunar date of the calendar day of x; false, with the outputs untouched, when the engine
-// cannot convert it.
+// cannot convert it. A day the 1582 reform skipped converts with lunar day −1.
 bool DateToLunar(DateValue x, int& lunarYear, int& lunarMonth, int& lunarDay, bool& leap);
 
 // "闰" + month character for a leap month, else month character + "月"; empty outside 1..12.

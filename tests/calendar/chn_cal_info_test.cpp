@@ -161,12 +161,47 @@ TEST_F(ComputeDayCaching, AnUnconvertibleDayKeepsTheTexts) {
     EXPECT_EQ(record.LunarDayText, before.LunarDayText);
     EXPECT_EQ(record.StarSignText, before.StarSignText);
     EXPECT_EQ(record.LastLunarYear, before.LastLunarYear);
-    // The ten days the 1582 reform skipped have no lunar date either.
-    ComputeDay(record, Day(1582, 10, 10));
-    EXPECT_EQ(record.LunarDayText, before.LunarDayText);
     // Nor has a value outside the years 1..9999.
     ComputeDay(record, -1.0e7);
     EXPECT_EQ(record.LunarDayText, before.LunarDayText);
+}
+
+// The ten days the 1582 reform skipped convert with lunar day −1: no day name, but the day's
+// other texts are its own, not those of the last day shown before it.
+TEST(ComputeDay, DaysTheReformSkipped) {
+    int ly = 0, lm = 0, ld = 0;
+    bool leap = true;
+    ASSERT_TRUE(DateToLunar(Day(1582, 10, 10), ly, lm, ld, leap));
+    EXPECT_EQ(ly, 1582);
+    EXPECT_EQ(ld, -1);
+    EXPECT_FALSE(leap);
+
+    struct SkippedCase {
+        int day;
+        const char* festival;
+        const char* starSign;
+    };
+    const SkippedCase cases[] = {
+        {5, "", "天秤"},
+        {6, "老人节", "天秤"},
+        {14, "", "天秤"},
+    };
+    for (const SkippedCase& c : cases) {
+        TChnCal record;
+        ComputeDay(record, Day(1582, 10, 4));
+        ASSERT_EQ(record.LunarDayText, "十八");
+        ComputeDay(record, Day(1582, 10, c.day));
+        EXPECT_EQ(record.LunarDayText, "") << c.day;
+        EXPECT_EQ(record.FestivalText, c.festival) << c.day;
+        EXPECT_EQ(record.StarSignText, c.starSign) << c.day;
+    }
+
+    // On a new record the year texts come from the skipped day itself.
+    TChnCal record;
+    ComputeDay(record, Day(1582, 10, 10));
+    EXPECT_EQ(record.LastLunarYear, 1582);
+    EXPECT_EQ(record.AnimalText, "马");
+    EXPECT_EQ(record.ReignEraText, "[明]神宗 朱翊钧 万历10年");
 }
 
 TEST(ComputeDay, ReignEraBefore1949) {
