@@ -206,7 +206,7 @@ class TChnCalendar : public QWidget {
                   bool focused);
     void drawHeaderCell(QPainter& canvas, int column, const QRect& d);
     void drawWeekNumberCell(QPainter& canvas, int row, const QRect& d);
-    void drawDayCell(QPainter& canvas, int i, const QRect& d, bool selected);
+    void drawDayCell(QPainter& canvas, int i, const QRect& d, bool selected, bool marked);
     void placePicture();
     void matchDevicePixelRatio();
     // Navigation.

@@ -219,7 +219,7 @@ void TChnCalendar::DrawCell(QPainter& target, int column, int row, const QRect& 
             else if (column == 0)
                 drawWeekNumberCell(canvas, row, d);
             else if (column <= 7)
-                drawDayCell(canvas, (row - 1) * 7 + column, d,
+                drawDayCell(canvas, (row - 1) * 7 + column, d, current,
                             current && (!hideSelection_ || focused));
         } catch (...) {
         }
@@ -256,9 +256,12 @@ void TChnCalendar::drawWeekNumberCell(QPainter& canvas, int row, const QRect& d)
                      ToQColor(colorTitleWeekLine_, palette()));
 }
 
-void TChnCalendar::drawDayCell(QPainter& canvas, int i, const QRect& d, bool selected) {
+// selected: the grid's current cell, as the owner-draw handlers are told; marked: the control
+// shows its gradient and frame there (HideSelection hides them while the grid lacks the focus).
+void TChnCalendar::drawDayCell(QPainter& canvas, int i, const QRect& d, bool selected,
+                               bool marked) {
     const QPalette& pal = palette();
-    if (selected)
+    if (marked)
         GradientFill(canvas, d, kSelectionBands, GradientDirection::Vertical,
                      ToQColor(colorSelectedStart_, pal), ToQColor(colorSelectedEnd_, pal));
     const DayCell& cell = Cell(i);
@@ -301,7 +304,7 @@ void TChnCalendar::drawDayCell(QPainter& canvas, int i, const QRect& d, bool sel
         onDrawCnDateCell_(*this, cell.DayOfMonth, canvas, r, selected, text, defaultDraw);
     if (!defaultDraw) return;
     DrawCellText(canvas, e, Qt::AlignHCenter | Qt::AlignTop, text);
-    if (selected) Frame(canvas, d, ToQColor(colorSelectedFrame_, pal));
+    if (marked) Frame(canvas, d, ToQColor(colorSelectedFrame_, pal));
 }
 
 }  // namespace tarnvik

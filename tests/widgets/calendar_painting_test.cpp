@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <set>
 
 #include "widgets/blend_picture.h"
 #include "widgets/chn_calendar.h"
@@ -56,6 +57,7 @@ class CalendarPaintingTest : public QObject {
     void selectedCellShowsTheGradientAndFrame();
     void hideSelectionShowsItOnlyWithFocus();
     void ownerDrawHandlersReplaceOrSuppressALine();
+    void ownerDrawHandlersAreToldTheSelectedCellWhenItsMarkIsHidden();
     void backgroundWithoutPicture();
     void pictureIsPlacedAndBlended();
     void backgroundIsRebuiltOnlyWhenItChanges();
@@ -149,6 +151,35 @@ void CalendarPaintingTest::ownerDrawHandlersReplaceOrSuppressALine() {
     const QRect cell = c.DayGrid()->CellRect(4, 3);
     QVERIFY(grid.pixel(cell.topLeft()) != Pixel(c.ColorSelectedFrame()));
     QCOMPARE(qRed(grid.pixel(cell.topLeft() + QPoint(1, 1))), 0);
+}
+
+// The handlers learn which cell is the grid's current one; whether the control shows its own
+// gradient and frame there (HideSelection without focus) is a separate matter.
+void CalendarPaintingTest::ownerDrawHandlersAreToldTheSelectedCellWhenItsMarkIsHidden() {
+    struct Case {
+        bool hideSelection;
+        bool gradientShown;
+    };
+    for (const Case& test : {Case{false, true}, Case{true, false}}) {
+        TChnCalendar c;
+        c.SetDateTime(Day(2015, 3, 18));  // row 3, column 4; the grid has no focus
+        c.SetHideSelection(test.hideSelection);
+        std::set<int> dateSelected, cnDateSelected;
+        c.SetOnDrawDateCell(
+            [&](TChnCalendar&, int day, QPainter&, QRect&, bool selected, QString&, bool&) {
+                if (selected) dateSelected.insert(day);
+            });
+        c.SetOnDrawCnDateCell(
+            [&](TChnCalendar&, int day, QPainter&, QRect&, bool selected, QString&, bool&) {
+                if (selected) cnDateSelected.insert(day);
+            });
+        const QImage grid = GridImage(c);
+        QCOMPARE(dateSelected, std::set<int>{18});
+        QCOMPARE(cnDateSelected, std::set<int>{18});
+        const QRect cell = c.DayGrid()->CellRect(4, 3);
+        QCOMPARE(grid.pixel(cell.topLeft()) == Pixel(c.ColorSelectedFrame()), test.gradientShown);
+        QCOMPARE(qRed(grid.pixel(cell.topLeft() + QPoint(2, 2))) == 0, test.gradientShown);
+    }
 }
 
 void CalendarPaintingTest::backgroundWithoutPicture() {
