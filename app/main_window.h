@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/price/price_commands.h"
+#include "price/price_commands.h"
 #include "projections/focal_commands.h"
 
 class QAction;

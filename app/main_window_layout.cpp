@@ -1,6 +1,7 @@
 // Builds the window: every widget at its place with its caption, hint and font.
 #include <QAction>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,7 @@
 #include "app/main_window.h"
 #include "app/menu_bar_icon_style.h"
 #include "app/output_log.h"
+#include "platform/date_value.h"
 #include "widgets/chn_calendar.h"
 #include "widgets/date_time_picker.h"
 #include "widgets/font_faces.h"
@@ -75,10 +77,15 @@ OutputLog* Log(QWidget* page, const char* name) {
     return log;
 }
 
+// The date every picker shows after start.
+constexpr CivilDate kPickerStartDate{2013, 5, 17};
+
 TcDateTimePicker* Picker(QWidget* page, const char* name, QRect geometry) {
     auto* picker = new TcDateTimePicker(page);
     picker->setObjectName(QString::fromLatin1(name));
     picker->setGeometry(geometry);
+    picker->setDateTime(QDateTime(
+        QDate(kPickerStartDate.year, kPickerStartDate.month, kPickerStartDate.day), QTime(0, 0)));
     return picker;
 }
 

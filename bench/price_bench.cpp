@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "app/price/price_commands.h"
+#include "price/price_commands.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <vector>
 
-#include "app/price/price_commands.h"
 #include "cli/commands.h"
+#include "price/price_commands.h"
 
 namespace tarnvik::cli {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "projections/fibonacci.h"
 #include "projections/trading_day.h"
 
 namespace tarnvik {

@@ -1,8 +1,8 @@
 #include "projections/wave_windows.h"
 
-#include "app/price/price_ratios.h"
 #include "platform/date_format.h"
 #include "platform/number_format.h"
+#include "price/price_ratios.h"
 #include "projections/trading_day.h"
 
 namespace tarnvik {

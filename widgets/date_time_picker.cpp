@@ -40,8 +40,6 @@ TcDateTimePicker::TcDateTimePicker(QWidget* parent) : QDateTimeEdit(parent) {
             setTime(QTime(time.hour(), time.minute()));
     });
     connect(this, &QDateTimeEdit::dateTimeChanged, this, &TcDateTimePicker::showValue);
-    setDateTime(
-        QDateTime(QDate(kPickerStartYear, kPickerStartMonth, kPickerStartDay), QTime(0, 0)));
     showValue();
 }
 

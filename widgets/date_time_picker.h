@@ -27,9 +27,4 @@ class TcDateTimePicker : public QDateTimeEdit {
     QTimeEdit* timeEditor_ = nullptr;
 };
 
-// The date every picker shows after start.
-inline constexpr int kPickerStartYear = 2013;
-inline constexpr int kPickerStartMonth = 5;
-inline constexpr int kPickerStartDay = 17;
-
 }  // namespace tarnvik

@@ -1,4 +1,4 @@
-#include "app/price/price_commands.h"
+#include "price/price_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 
 #include "platform/date_value.h"
 #include "projections/cycle_windows.h"
+#include "projections/fibonacci.h"
 #include "projections/focal_commands.h"
 #include "projections/lunar_date_line.h"
 #include "projections/trading_day.h"

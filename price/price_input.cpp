@@ -1,4 +1,4 @@
-#include "app/price/price_input.h"
+#include "price/price_input.h"
 
 #include <algorithm>
 #include <charconv>

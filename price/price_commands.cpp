@@ -1,10 +1,10 @@
-#include "app/price/price_commands.h"
+#include "price/price_commands.h"
 
 #include <optional>
 
-#include "app/price/price_input.h"
-#include "app/price/price_ratios.h"
 #include "platform/number_format.h"
+#include "price/price_input.h"
+#include "price/price_ratios.h"
 
 namespace tarnvik {
 namespace {
