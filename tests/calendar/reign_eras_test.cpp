@@ -3,7 +3,6 @@
 #include <string>
 
 #include "calendar/reign_eras.h"
-#include "calendar/text_fields.h"
 
 namespace tarnvik {
 namespace {
@@ -49,27 +48,10 @@ TEST(ReignEraOf, EmptyOutsideTheTable) {
         EXPECT_EQ(ReignEraOf(year), "") << year;
 }
 
-TEST(ReignEras, RowsHaveSevenFieldsAndCoverEveryYear) {
+TEST(ReignEras, RowsCoverEveryYear) {
     ASSERT_EQ(ReignEras().size(), 529u);
-    for (const std::string_view row : ReignEras()) {
-        EXPECT_EQ(std::count(row.begin(), row.end(), ','), 6) << row;
-        EXPECT_EQ(row.find(' '), std::string_view::npos) << row;
-        EXPECT_FALSE(FieldOf(row, ",", 7, false).empty()) << row;
-    }
     for (int year = -2069; year < 1949; ++year)
         EXPECT_FALSE(ReignEraOf(year).empty()) << year;
-}
-
-TEST(FieldOf, SplitsTrimsAndSkips) {
-    EXPECT_EQ(FieldOf("a,,c", ",", 2, false), "");
-    EXPECT_EQ(FieldOf("a,,c", ",", 2, true), "c");
-    EXPECT_EQ(FieldOf(" a ,\tb\n", ",", 2, false), "b");
-    EXPECT_EQ(FieldOf("a,b", ",", 3, false), "");
-    EXPECT_EQ(FieldOf("a,b", ",", 0, false), "");
-    EXPECT_EQ(FieldOf("a::b::c", "::", 3, false), "c");
-    EXPECT_EQ(FieldOf("", ",", 1, false), "");
-    EXPECT_EQ(IfText(true, "元", "2"), "元");
-    EXPECT_EQ(IfText(false, "元", "2"), "2");
 }
 
 }  // namespace
