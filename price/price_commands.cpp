@@ -63,96 +63,171 @@ PriceOutcome Output(std::vector<std::string> lines) {
     return {PriceOutcome::Kind::kOutput, {}, std::move(lines)};
 }
 
-}  // namespace
+// What a price command reads: the order in which it asks for the two boxes and which it converts.
+enum class Reads {
+    kHighThenLow,  // both prices, the high box asked for first
+    kLowThenHigh,  // both prices, the low box asked for first
+    kLow,          // the low only
+    kHigh,         // the high only, though the low box must hold text
+};
 
-PriceOutcome HighDown(const PriceInputs& inputs) {
-    PricePair p;
-    if (auto early = CheckPair(inputs, /*highFirst=*/true, p)) return *early;
-    std::vector<std::string> lines = {
-        "〓〓〓〓〓〓〓〓〓〓高点下跌〓〓〓〓〓〓〓〓〓〓〓〓",
-        "",
-        "从当前高点   " + inputs.high + "   开始下跌:",
-        "",
-    };
-    for (std::size_t k = 0; k < kPriceRatios.size(); ++k) {
-        const auto& row = kPriceRatios[k];
-        const float v = Target(static_cast<long double>(p.high) -
-                               (static_cast<long double>(p.high) - p.low) * row.ratio);
-        if (v > 0)
-            lines.push_back("第  " + RowNumber(k) + "  下跌阻力位  " + FormatGeneral(row.ratio) +
-                            " → " + FormatFixed(v, inputs.decimals) + std::string(row.remark));
-    }
-    return Output(std::move(lines));
+// Where a command's blank lines go among its rows.
+enum class Blanks { kNone, kAfterEveryRow, kAfterPrintedRows };
+
+// Everything in which the four price commands differ.
+struct PriceCommandRow {
+    Reads reads;
+    std::string_view title;
+    bool fromHigh;                // the heading quotes the high box, else the low box
+    std::string_view fromPrefix;  // the heading around the quoted box text
+    std::string_view fromSuffix;
+    std::string_view rowLabel;  // between the row number and the ratio
+    std::string_view arrow;     // between the ratio and the target
+    bool showsRemark;
+    Blanks blanks;
+    bool printsComplement;  // the ratio column shows 1 - ratio
+    // The target of one row, computed wide; ratio is the printed ratio.
+    long double (*target)(long double high, long double low, long double ratio);
+};
+
+constexpr PriceCommandRow kCommands[] = {
+    // 高点下跌
+    {.reads = Reads::kHighThenLow,
+     .title = "〓〓〓〓〓〓〓〓〓〓高点下跌〓〓〓〓〓〓〓〓〓〓〓〓",
+     .fromHigh = true,
+     .fromPrefix = "从当前高点   ",
+     .fromSuffix = "   开始下跌:",
+     .rowLabel = "  下跌阻力位  ",
+     .arrow = " → ",
+     .showsRemark = true,
+     .blanks = Blanks::kNone,
+     .printsComplement = false,
+     .target = [](long double high, long double low,
+                  long double ratio) { return high - (high - low) * ratio; }},
+    // 低点上涨
+    {.reads = Reads::kLowThenHigh,
+     .title = "〓〓〓〓〓〓〓〓〓〓〓低点上涨〓〓〓〓〓〓〓〓〓〓〓",
+     .fromHigh = false,
+     .fromPrefix = "从当前低点 ",
+     .fromSuffix = " 开始上涨:",
+     .rowLabel = "  上涨目标位  ",
+     .arrow = " → ",
+     .showsRemark = true,
+     .blanks = Blanks::kAfterEveryRow,
+     .printsComplement = false,
+     .target = [](long double high, long double low,
+                  long double ratio) { return low + (high - low) * ratio; }},
+    // 阻力线: its arrow has no space after it.
+    {.reads = Reads::kLow,
+     .title = "〓〓〓〓〓〓〓〓〓〓〓阻力线〓〓〓〓〓〓〓〓〓〓〓〓",
+     .fromHigh = false,
+     .fromPrefix = "从当前低点 ",
+     .fromSuffix = " 开始上涨:",
+     .rowLabel = "  超级阻力线  ",
+     .arrow = " →",
+     .showsRemark = true,
+     .blanks = Blanks::kAfterEveryRow,
+     .printsComplement = false,
+     .target = [](long double, long double low,
+                  long double ratio) { return (1.0L + ratio) * low; }},
+    // 支撑线
+    {.reads = Reads::kHigh,
+     .title = "〓〓〓〓〓〓〓〓〓〓〓支撑线〓〓〓〓〓〓〓〓〓〓〓〓",
+     .fromHigh = true,
+     .fromPrefix = "从当前高点   ",
+     .fromSuffix = "   开始下跌:",
+     .rowLabel = "  超级支撑位  ",
+     .arrow = " → ",
+     .showsRemark = false,
+     .blanks = Blanks::kAfterPrintedRows,
+     .printsComplement = true,
+     .target = [](long double high, long double,
+                  long double complement) { return complement * high; }},
+};
+
+const PriceCommandRow& RowOf(PriceCommand command) {
+    return kCommands[static_cast<int>(command)];
 }
 
-PriceOutcome LowUp(const PriceInputs& inputs) {
-    PricePair p;
-    if (auto early = CheckPair(inputs, /*highFirst=*/false, p)) return *early;
-    std::vector<std::string> lines = {
-        "〓〓〓〓〓〓〓〓〓〓〓低点上涨〓〓〓〓〓〓〓〓〓〓〓",
-        "",
-        "从当前低点 " + inputs.low + " 开始上涨:",
-        "",
-    };
-    for (std::size_t k = 0; k < kPriceRatios.size(); ++k) {
-        const auto& row = kPriceRatios[k];
-        const float v = Target(static_cast<long double>(p.low) +
-                               (static_cast<long double>(p.high) - p.low) * row.ratio);
-        if (v > 0)
-            lines.push_back("第  " + RowNumber(k) + "  上涨目标位  " + FormatGeneral(row.ratio) +
-                            " → " + FormatFixed(v, inputs.decimals) + std::string(row.remark));
-        lines.emplace_back();
-    }
-    return Output(std::move(lines));
-}
-
-PriceOutcome Resistance(const PriceInputs& inputs) {
-    if (inputs.low.empty()) return Message(kLowEmpty);
-    const auto low = ParsePrice(inputs.low);
-    if (!low) return NotANumber(inputs.low);
-    if (*low <= 0) return Silent();
-    std::vector<std::string> lines = {
-        "〓〓〓〓〓〓〓〓〓〓〓阻力线〓〓〓〓〓〓〓〓〓〓〓〓",
-        "",
-        "从当前低点 " + inputs.low + " 开始上涨:",
-        "",
-    };
-    for (std::size_t k = 0; k < kPriceRatios.size(); ++k) {
-        const auto& row = kPriceRatios[k];
-        const float v = Target((1.0L + row.ratio) * static_cast<long double>(*low));
-        // This command's arrow has no space after it.
-        if (v > 0)
-            lines.push_back("第  " + RowNumber(k) + "  超级阻力线  " + FormatGeneral(row.ratio) +
-                            " →" + FormatFixed(v, inputs.decimals) + std::string(row.remark));
-        lines.emplace_back();
-    }
-    return Output(std::move(lines));
-}
-
-PriceOutcome Support(const PriceInputs& inputs) {
-    // The low box must hold text although its value is not used.
-    if (inputs.low.empty()) return Message(kLowEmpty);
-    if (inputs.high.empty()) return Message(kHighEmpty);
-    const auto high = ParsePrice(inputs.high);
-    if (!high) return NotANumber(inputs.high);
-    if (*high <= 0) return Silent();
-    std::vector<std::string> lines = {
-        "〓〓〓〓〓〓〓〓〓〓〓支撑线〓〓〓〓〓〓〓〓〓〓〓〓",
-        "",
-        "从当前高点   " + inputs.high + "   开始下跌:",
-        "",
-    };
-    for (std::size_t k = 0; k < kPriceRatios.size(); ++k) {
-        const long double factor = 1.0L - kPriceRatios[k].ratio;
-        const float v = Target(factor * static_cast<long double>(*high));
-        if (v > 0) {
-            lines.push_back("第  " + RowNumber(k) + "  超级支撑位  " +
-                            FormatGeneral(static_cast<double>(factor)) + " → " +
-                            FormatFixed(v, inputs.decimals));
-            lines.emplace_back();
+// The checks of a command, in its order: a message, an error or a silent end, or the prices.
+std::optional<PriceOutcome> CheckInputs(Reads reads, const PriceInputs& inputs, PricePair& pair) {
+    switch (reads) {
+        case Reads::kHighThenLow:
+        case Reads::kLowThenHigh:
+            return CheckPair(inputs, reads == Reads::kHighThenLow, pair);
+        case Reads::kLow: {
+            if (inputs.low.empty()) return Message(kLowEmpty);
+            const auto low = ParsePrice(inputs.low);
+            if (!low) return NotANumber(inputs.low);
+            if (*low <= 0) return Silent();
+            pair.low = *low;
+            return std::nullopt;
+        }
+        case Reads::kHigh: {
+            if (inputs.low.empty()) return Message(kLowEmpty);
+            if (inputs.high.empty()) return Message(kHighEmpty);
+            const auto high = ParsePrice(inputs.high);
+            if (!high) return NotANumber(inputs.high);
+            if (*high <= 0) return Silent();
+            pair.high = *high;
+            return std::nullopt;
         }
     }
+    return Silent();
+}
+
+}  // namespace
+
+std::vector<PriceLevel> PriceLevels(PriceCommand command, double high, double low) {
+    const PriceCommandRow& c = RowOf(command);
+    std::vector<PriceLevel> levels;
+    levels.reserve(kPriceRatios.size());
+    for (std::size_t k = 0; k < kPriceRatios.size(); ++k) {
+        const long double ratio = c.printsComplement
+                                      ? 1.0L - kPriceRatios[k].ratio
+                                      : static_cast<long double>(kPriceRatios[k].ratio);
+        const float price = Target(c.target(high, low, ratio));
+        levels.push_back({k, static_cast<double>(ratio), price,
+                          c.showsRemark ? kPriceRatios[k].remark : std::string_view()});
+    }
+    return levels;
+}
+
+PriceOutcome RunPriceCommand(PriceCommand command, const PriceInputs& inputs) {
+    const PriceCommandRow& c = RowOf(command);
+    PricePair p;
+    if (auto early = CheckInputs(c.reads, inputs, p)) return *early;
+    const std::string& quoted = c.fromHigh ? inputs.high : inputs.low;
+    std::vector<std::string> lines = {
+        std::string(c.title),
+        "",
+        std::string(c.fromPrefix) + quoted + std::string(c.fromSuffix),
+        "",
+    };
+    for (const PriceLevel& level : PriceLevels(command, p.high, p.low)) {
+        const bool printed = level.price > 0;
+        if (printed)
+            lines.push_back("第  " + RowNumber(level.row) + std::string(c.rowLabel) +
+                            FormatGeneral(level.ratio) + std::string(c.arrow) +
+                            FormatFixed(level.price, inputs.decimals) + std::string(level.remark));
+        if (c.blanks == Blanks::kAfterEveryRow ||
+            (printed && c.blanks == Blanks::kAfterPrintedRows))
+            lines.emplace_back();
+    }
     return Output(std::move(lines));
+}
+
+PriceOutcome HighDown(const PriceInputs& inputs) {
+    return RunPriceCommand(PriceCommand::kHighDown, inputs);
+}
+PriceOutcome LowUp(const PriceInputs& inputs) {
+    return RunPriceCommand(PriceCommand::kLowUp, inputs);
+}
+PriceOutcome Resistance(const PriceInputs& inputs) {
+    return RunPriceCommand(PriceCommand::kResistance, inputs);
+}
+PriceOutcome Support(const PriceInputs& inputs) {
+    return RunPriceCommand(PriceCommand::kSupport, inputs);
 }
 
 }  // namespace tarnvik

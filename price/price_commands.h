@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarnvik {
@@ -26,6 +28,23 @@ struct PriceOutcome {
     std::string message;  // the box text for kMessage and kError
     std::vector<std::string> lines;
 };
+
+enum class PriceCommand { kHighDown, kLowUp, kResistance, kSupport };
+
+// One row of a command's table of targets, before it is printed.
+struct PriceLevel {
+    std::size_t row;          // 0-based row of the ratio table
+    double ratio;             // the ratio as printed (支撑线 prints 1 - ratio)
+    float price;              // the target; printed only when positive
+    std::string_view remark;  // the key levels' remark, empty where the command prints none
+};
+
+// The 24 targets of a command from prices its checks have accepted (支撑线 reads only the high,
+// 阻力线 only the low); the chart draws exactly what the lines print.
+std::vector<PriceLevel> PriceLevels(PriceCommand command, double high, double low);
+
+// Runs a command on the boxes' texts: the checks in the command's order, then its lines.
+PriceOutcome RunPriceCommand(PriceCommand command, const PriceInputs& inputs);
 
 PriceOutcome HighDown(const PriceInputs& inputs);    // 高点下跌
 PriceOutcome LowUp(const PriceInputs& inputs);       // 低点上涨
