@@ -50,11 +50,46 @@ constexpr std::string_view kEarlierColon = "向前推算：";
 
 // Indexed by FocalCommand.
 const FocalSettings kSettings[] = {
-    {true, kFibonacciTitles, 18, FibonacciDays, kEarlierColon, false, true},
-    {true, kLucasTitles, 25, LucasDays, kEarlier, true, true},
-    {false, kSpiralTitles, 20, SpiralTimeDays, kEarlier, true, true},
-    {true, kCarolanTitles, 10, CarolanDays, kEarlierColon, false, false},
-    {true, kSolarMonthTitles, 30, SolarMonthDays, kEarlier, true, true},
+    // 斐波那契
+    {.leadingEmptyLine = true,
+     .titleLines = kFibonacciTitles,
+     .lastTerm = 18,
+     .projectionOffset = FibonacciDays,
+     .earlierHeading = kEarlierColon,
+     .emptyLineAfterEarlierHeading = false,
+     .emptyLineAfterLaterHeading = true},
+    // 鲁卡斯
+    {.leadingEmptyLine = true,
+     .titleLines = kLucasTitles,
+     .lastTerm = 25,
+     .projectionOffset = LucasDays,
+     .earlierHeading = kEarlier,
+     .emptyLineAfterEarlierHeading = true,
+     .emptyLineAfterLaterHeading = true},
+    // 螺旋时间
+    {.leadingEmptyLine = false,
+     .titleLines = kSpiralTitles,
+     .lastTerm = 20,
+     .projectionOffset = SpiralTimeDays,
+     .earlierHeading = kEarlier,
+     .emptyLineAfterEarlierHeading = true,
+     .emptyLineAfterLaterHeading = true},
+    // 嘉路兰螺旋
+    {.leadingEmptyLine = true,
+     .titleLines = kCarolanTitles,
+     .lastTerm = 10,
+     .projectionOffset = CarolanDays,
+     .earlierHeading = kEarlierColon,
+     .emptyLineAfterEarlierHeading = false,
+     .emptyLineAfterLaterHeading = false},
+    // 节月系
+    {.leadingEmptyLine = true,
+     .titleLines = kSolarMonthTitles,
+     .lastTerm = 30,
+     .projectionOffset = SolarMonthDays,
+     .earlierHeading = kEarlier,
+     .emptyLineAfterEarlierHeading = true,
+     .emptyLineAfterLaterHeading = true},
 };
 
 }  // namespace
