@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Profit and loss of one round trip (buy, then sell) with the fees of the Chinese A-share market.
+// Money is whole fen, prices are li (thousandths of a yuan), rates are parts per 10^8: every sum
+// is exact, none is accumulated in floating point.
+namespace tarnvik {
+
+inline constexpr std::int64_t kRateUnit = 100'000'000;  // a rate of 1 in parts per 10^8
+
+struct FeeRates {
+    std::int64_t commission = 25'000;         // 0.00025 of the amount, each side
+    std::int64_t minimumCommissionFen = 500;  // 5 yuan
+    std::int64_t stampDuty = 50'000;          // 0.0005 of the amount, sell side only
+    std::int64_t transferFee = 1'000;         // 0.00001 of the amount, each side
+};
+
+struct Trade {
+    std::int64_t buyPriceLi = 0;
+    std::int64_t sellPriceLi = 0;
+    std::int64_t shares = 0;
+};
+
+// Every amount in fen.
+struct PositionResult {
+    std::int64_t buyAmount = 0;
+    std::int64_t buyCommission = 0;
+    std::int64_t buyTransferFee = 0;
+    std::int64_t cost = 0;  // buy amount plus its fees
+    std::int64_t sellAmount = 0;
+    std::int64_t sellCommission = 0;
+    std::int64_t sellTransferFee = 0;
+    std::int64_t stampDuty = 0;
+    std::int64_t proceeds = 0;                   // sell amount less its fees
+    std::int64_t net = 0;                        // proceeds - cost, negative for a loss
+    std::int64_t returnHundredthsOfPercent = 0;  // net / cost, rounded half away from zero
+    std::optional<std::int64_t> breakEvenFen;    // lowest sell price in fen with net >= 0
+};
+
+// The largest inputs the exact arithmetic takes: a price of a million yuan, a billion shares.
+inline constexpr std::int64_t kMaxPriceLi = 1'000'000'000;
+inline constexpr std::int64_t kMaxShares = 1'000'000'000;
+
+// Inputs must lie in 1..kMaxPriceLi, 1..kMaxShares, and rates in 0..kRateUnit.
+PositionResult ComputePosition(const Trade& trade, const FeeRates& rates);
+
+// A non-negative decimal text with at most `decimals` places as a whole count of 10^-decimals
+// ("12.5" with 3 places is 12500); nullopt for signs, exponents, blanks, more places, or a value
+// above `maximum`.
+std::optional<std::int64_t> ParseScaledDecimal(std::string_view text, int decimals,
+                                               std::int64_t maximum);
+
+// Fen as yuan with two decimals: "-12.05".
+std::string FormatFen(std::int64_t fen);
+
+// Hundredths as a number with two decimals: "9.84", "-4.84".
+std::string FormatHundredths(std::int64_t hundredths);
+
+}  // namespace tarnvik
