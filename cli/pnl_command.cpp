@@ -58,26 +58,10 @@ CommandResult RunPnl(Arguments arguments) {
         DecimalOption(rest, "--transfer", 8, kRateUnit, 0, defaults.transferFee, kRate);
     if (!rest.empty()) throw UsageError("unexpected argument '" + rest.front() + "'");
 
-    const PositionResult r = ComputePosition(trade, rates);
-    const auto line = [](std::string_view key, const std::string& value) {
-        return std::string(key) + "\t" + value;
-    };
-    return {0,
-            {
-                line("buy_amount", FormatFen(r.buyAmount)),
-                line("buy_commission", FormatFen(r.buyCommission)),
-                line("buy_transfer_fee", FormatFen(r.buyTransferFee)),
-                line("cost", FormatFen(r.cost)),
-                line("sell_amount", FormatFen(r.sellAmount)),
-                line("sell_commission", FormatFen(r.sellCommission)),
-                line("sell_transfer_fee", FormatFen(r.sellTransferFee)),
-                line("stamp_duty", FormatFen(r.stampDuty)),
-                line("proceeds", FormatFen(r.proceeds)),
-                line("net", FormatFen(r.net)),
-                line("return_percent", FormatHundredths(r.returnHundredthsOfPercent)),
-                line("break_even", r.breakEvenFen ? FormatFen(*r.breakEvenFen) : "-"),
-            },
-            {}};
+    CommandResult result;
+    for (const PositionField& field : PositionFields(ComputePosition(trade, rates)))
+        result.lines.push_back(std::string(field.key) + "\t" + field.value);
+    return result;
 }
 
 }  // namespace tarnvik::cli

@@ -1,6 +1,7 @@
 #include "price/position_calculator.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace tarnvik {
 namespace {
@@ -131,6 +132,67 @@ std::optional<std::int64_t> ParseScaledDecimal(std::string_view text, int decima
     }
     if (value > maximum) return std::nullopt;
     return value;
+}
+
+std::vector<PositionField> PositionFields(const PositionResult& r) {
+    return {
+        {"buy_amount", FormatFen(r.buyAmount)},
+        {"buy_commission", FormatFen(r.buyCommission)},
+        {"buy_transfer_fee", FormatFen(r.buyTransferFee)},
+        {"cost", FormatFen(r.cost)},
+        {"sell_amount", FormatFen(r.sellAmount)},
+        {"sell_commission", FormatFen(r.sellCommission)},
+        {"sell_transfer_fee", FormatFen(r.sellTransferFee)},
+        {"stamp_duty", FormatFen(r.stampDuty)},
+        {"proceeds", FormatFen(r.proceeds)},
+        {"net", FormatFen(r.net)},
+        {"return_percent", FormatHundredths(r.returnHundredthsOfPercent)},
+        {"break_even", r.breakEvenFen ? FormatFen(*r.breakEvenFen) : "-"},
+    };
+}
+
+std::variant<PositionInputs, std::string> ReadPositionTexts(const PositionTexts& texts) {
+    PositionInputs inputs;
+    std::int64_t* const targets[] = {
+        &inputs.trade.buyPriceLi,  &inputs.trade.sellPriceLi,          &inputs.trade.shares,
+        &inputs.rates.commission,  &inputs.rates.minimumCommissionFen, &inputs.rates.stampDuty,
+        &inputs.rates.transferFee,
+    };
+    constexpr const char* kRate = "为0到1之间的小数，最多8位小数";
+    const struct {
+        const std::string* text;
+        int decimals;
+        std::int64_t minimum;
+        std::int64_t maximum;
+        std::string_view name;
+        std::string_view rule;
+    } fields[] = {
+        {&texts.buyPrice, 3, 1, kMaxPriceLi, "买入价格", "须大于0，最多3位小数"},
+        {&texts.sellPrice, 3, 1, kMaxPriceLi, "卖出价格", "须大于0，最多3位小数"},
+        {&texts.shares, 0, 1, kMaxShares, "股数", "须为正整数（一手为100股）"},
+        {&texts.commission, 8, 0, kRateUnit, "佣金费率", kRate},
+        {&texts.minimumCommission, 2, 0, kMaxPriceLi, "最低佣金", "须为不小于0的金额，最多2位小数"},
+        {&texts.stampDuty, 8, 0, kRateUnit, "印花税率", kRate},
+        {&texts.transferFee, 8, 0, kRateUnit, "过户费率", kRate},
+    };
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        const auto& field = fields[i];
+        const auto value = ParseScaledDecimal(*field.text, field.decimals, field.maximum);
+        if (!value || *value < field.minimum)
+            return std::string(field.name) +
+                   (field.text->empty() ? "不能为空" : std::string(field.rule));
+        *targets[i] = *value;
+    }
+    return inputs;
+}
+
+PositionTexts DefaultRateTexts() {
+    PositionTexts texts;
+    texts.commission = "0.00025";
+    texts.minimumCommission = "5";
+    texts.stampDuty = "0.0005";
+    texts.transferFee = "0.00001";
+    return texts;
 }
 
 std::string FormatHundredths(std::int64_t hundredths) {

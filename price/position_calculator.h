@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 // Profit and loss of one round trip (buy, then sell) with the fees of the Chinese A-share market.
 // Money is whole fen, prices are li (thousandths of a yuan), rates are parts per 10^8: every sum
@@ -53,6 +55,36 @@ PositionResult ComputePosition(const Trade& trade, const FeeRates& rates);
 // above `maximum`.
 std::optional<std::int64_t> ParseScaledDecimal(std::string_view text, int decimals,
                                                std::int64_t maximum);
+
+// The result as named values in the companion's order: buy_amount .. break_even, amounts as
+// yuan with two decimals, return_percent with two decimals, break_even "-" where none exists.
+struct PositionField {
+    std::string_view key;
+    std::string value;
+};
+std::vector<PositionField> PositionFields(const PositionResult& result);
+
+// The calculator form's texts, as typed.
+struct PositionTexts {
+    std::string buyPrice;
+    std::string sellPrice;
+    std::string shares;
+    std::string commission;         // rate, e.g. "0.00025"
+    std::string minimumCommission;  // yuan
+    std::string stampDuty;          // rate
+    std::string transferFee;        // rate
+};
+
+struct PositionInputs {
+    Trade trade;
+    FeeRates rates;
+};
+
+// The form read as a trade, or the message for the first field at fault, in the form's order.
+std::variant<PositionInputs, std::string> ReadPositionTexts(const PositionTexts& texts);
+
+// The default rates as the form shows them.
+PositionTexts DefaultRateTexts();
 
 // Fen as yuan with two decimals: "-12.05".
 std::string FormatFen(std::int64_t fen);

@@ -144,6 +144,42 @@ TEST(ParseScaledDecimal, AcceptsPlainDecimalsOnly) {
         EXPECT_EQ(ParseScaledDecimal(c.text, c.decimals, kMaxPriceLi), c.value) << c.text;
 }
 
+TEST(ReadPositionTexts, NamesTheFirstFieldAtFault) {
+    PositionTexts texts = DefaultRateTexts();
+    texts.buyPrice = "10";
+    texts.sellPrice = "11.5";
+    texts.shares = "300";
+    const auto good = ReadPositionTexts(texts);
+    ASSERT_TRUE(std::holds_alternative<PositionInputs>(good));
+    const PositionInputs& inputs = std::get<PositionInputs>(good);
+    EXPECT_EQ(inputs.trade.sellPriceLi, 11'500);
+    EXPECT_EQ(inputs.trade.shares, 300);
+    EXPECT_EQ(inputs.rates.commission, FeeRates{}.commission);
+    EXPECT_EQ(inputs.rates.minimumCommissionFen, 500);
+
+    struct Case {
+        std::string PositionTexts::*field;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {&PositionTexts::buyPrice, "", "买入价格不能为空"},
+        {&PositionTexts::buyPrice, "0", "买入价格须大于0，最多3位小数"},
+        {&PositionTexts::sellPrice, "1.2345", "卖出价格须大于0，最多3位小数"},
+        {&PositionTexts::shares, "1.5", "股数须为正整数（一手为100股）"},
+        {&PositionTexts::commission, "2", "佣金费率为0到1之间的小数，最多8位小数"},
+        {&PositionTexts::minimumCommission, "-5", "最低佣金须为不小于0的金额，最多2位小数"},
+        {&PositionTexts::transferFee, "", "过户费率不能为空"},
+    };
+    for (const Case& c : cases) {
+        PositionTexts bad = texts;
+        bad.*c.field = c.text;
+        const auto read = ReadPositionTexts(bad);
+        ASSERT_TRUE(std::holds_alternative<std::string>(read)) << c.message;
+        EXPECT_EQ(std::get<std::string>(read), c.message);
+    }
+}
+
 TEST(FormatFen, TwoDecimalsWithSign) {
     EXPECT_EQ(FormatFen(0), "0.00");
     EXPECT_EQ(FormatFen(5), "0.05");
