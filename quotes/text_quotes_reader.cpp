@@ -99,16 +99,16 @@ std::optional<Layout> FindHeader(const std::vector<std::string_view>& lines, std
         if (IsBlank(lines[i])) continue;
         ++looked;
         if (StartsWithDate(lines[i])) break;  // data before any header
-        int bestPartial = 0;
         for (const Separator separator : kSeparators) {
             const ColumnIndex index = MapColumns(SplitFields(lines[i], separator));
             const int present = RequiredPresent(index);
             if (present == std::ssize(kRequiredColumns)) return Layout{i, separator, index};
-            if (!brokenHeader.has_value() && present >= kHeaderLikeColumns &&
-                present > bestPartial) {
-                bestPartial = present;
+            // The first line that looks like a header names what it lacks, under the separator
+            // that finds most of it.
+            const bool sameLine = brokenHeader && brokenHeader->first == i;
+            if (present >= kHeaderLikeColumns &&
+                (!brokenHeader || (sameLine && present > RequiredPresent(brokenHeader->second))))
                 brokenHeader.emplace(i, index);
-            }
         }
     }
     error = brokenHeader ? MissingColumnsMessage(brokenHeader->first, brokenHeader->second)

@@ -206,6 +206,8 @@ std::vector<ReaderCase> Cases() {
          "第 2 行: 表头缺少“收盘”列"},
         {"an English header missing two columns", "Date,Open,Close,Volume\n2024-01-02,1,1,1\n", "",
          "第 1 行: 表头缺少“最高”、“最低”列"},
+        {"a header whose columns only spaces separate fully, missing one",
+         "日期\t开盘\t最高\t最低 成交量\n", "", "第 1 行: 表头缺少“收盘”列"},
         {"header without rows", "Date,Open,High,Low,Close,Volume\n", "", "表头之后没有数据"},
         {"header and source line only", "日期,开盘,最高,最低,收盘\n\n数据来源:通达信\n", "",
          "第 3 行: 日期“数据来源:通达信”无法识别, 表头之后没有一行是K线"},
