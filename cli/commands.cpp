@@ -5,9 +5,14 @@ namespace tarnvik::cli {
 
 std::span<const Command> Commands() {
     static const Command kCommands[] = {
-        {"price", kPriceUsage, RunPrice}, {"project", kProjectUsage, RunProject},
-        {"lunar", kLunarUsage, RunLunar}, {"terms", kTermsUsage, RunTerms},
-        {"day", kDayUsage, RunDay},       {"month", kMonthUsage, RunMonth},
+        {"price", kPriceUsage, RunPrice},
+        {"project", kProjectUsage, RunProject},
+        {"lunar", kLunarUsage, RunLunar},
+        {"terms", kTermsUsage, RunTerms},
+        {"day", kDayUsage, RunDay},
+        {"month", kMonthUsage, RunMonth},
+        // Beyond the window's pages.
+        {"quotes", kQuotesUsage, RunQuotes},
         {"pnl", kPnlUsage, RunPnl},
     };
     return kCommands;

@@ -28,4 +28,7 @@ CommandResult RunMonth(Arguments arguments);
 extern const std::string_view kPnlUsage;
 CommandResult RunPnl(Arguments arguments);
 
+extern const std::string_view kQuotesUsage;
+CommandResult RunQuotes(Arguments arguments);
+
 }  // namespace tarnvik::cli

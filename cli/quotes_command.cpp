@@ -1,0 +1,65 @@
+#include <cstdio>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "cli/commands.h"
+#include "platform/date_value.h"
+#include "quotes/decimal_text.h"
+#include "quotes/quotes_reader.h"
+
+namespace tarnvik::cli {
+
+const std::string_view kQuotesUsage =
+    "tarnvik-cli quotes FILE [--from DATE] [--to DATE]\n"
+    "  The daily bars of a price-data file as the chart window reads it (a terminal's .day file,\n"
+    "  or CSV, tab-, semicolon- or space-separated text with a Chinese or English header, UTF-8\n"
+    "  or GBK), one line per bar in date order: date, open, high, low, close, volume, separated\n"
+    "  by tabs. Bad bars are skipped and counted on standard error.\n"
+    "  --from, --to  only the bars from / up to this date, both included\n";
+
+namespace {
+
+auto DateKey(const CivilDate& date) {
+    return std::make_tuple(date.year, date.month, date.day);
+}
+
+std::string BarLine(const DailyBar& bar) {
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", bar.date.year, bar.date.month, bar.date.day);
+    return std::string(date) + "\t" + ShortestDecimal(bar.open) + "\t" + ShortestDecimal(bar.high) +
+           "\t" + ShortestDecimal(bar.low) + "\t" + ShortestDecimal(bar.close) + "\t" +
+           ShortestDecimal(bar.volume);
+}
+
+}  // namespace
+
+CommandResult RunQuotes(Arguments arguments) {
+    std::vector<std::string> rest(arguments.begin(), arguments.end());
+    std::string fromText, toText;
+    const bool hasFrom = TakeOption(rest, "--from", fromText);
+    const bool hasTo = TakeOption(rest, "--to", toText);
+    CivilDate from{kMinYear, 1, 1}, to{kMaxYear, 12, 31};
+    if (hasFrom) from = DecodeDate(ParseDateArgument(fromText));
+    if (hasTo) to = DecodeDate(ParseDateArgument(toText));
+    if (DateKey(from) > DateKey(to))
+        throw UsageError("--from " + fromText + " is after --to " + toText);
+    if (rest.empty()) throw UsageError("missing FILE");
+    if (rest.size() > 1) throw UsageError("unexpected argument '" + rest[1] + "'");
+    const std::string& file = rest.front();
+
+    CommandResult result;
+    const QuotesReadResult read = ReadQuotesFile(file);
+    if (!read.ok()) {
+        result.exitCode = 1;
+        result.message = QuotesFileMessage(file, read.error);
+        return result;
+    }
+    for (const DailyBar& bar : read.series.bars)
+        if (DateKey(bar.date) >= DateKey(from) && DateKey(bar.date) <= DateKey(to))
+            result.lines.push_back(BarLine(bar));
+    result.message = SkippedBarsNote(read.series);
+    return result;
+}
+
+}  // namespace tarnvik::cli

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace tarnvik {
+
+enum class QuoteColumn { Date, Open, High, Low, Close, Volume, Amount };
+
+inline constexpr int kQuoteColumnCount = 7;
+
+// The column a header names, in Chinese or English (any case; a unit in brackets such as
+// "成交量(手)" is ignored); nullopt for anything else, "Adj Close" included.
+std::optional<QuoteColumn> ColumnFromHeader(std::string_view name);
+
+// The Chinese name of a column, as messages use it: "收盘".
+std::string_view ColumnTitle(QuoteColumn column);
+
+}  // namespace tarnvik
