@@ -52,13 +52,21 @@ void ComputeDay(TChnCal& record, DateValue x) {
     bool leap = false;
     if (!DateToLunar(x, ly, lm, ld, leap)) return;
 
-    const bool newYear = ly != record.LastLunarYear;
-    if (newYear) {
-        record.LastLunarYear = ly;
-        record.YearCycleText = CycleName(YearCycleIndex(date.year, date.month, date.day));
-        record.AnimalText = AnimalName(AnimalIndex(ly));
+    // The year name changes on the day of 立春, not at the lunar new year, and the animal is the
+    // one of its earthly branch, so both follow the sexagenary index of the day; the reign era
+    // follows the Gregorian year.
+    const int cycle = YearCycleIndex(date.year, date.month, date.day);
+    if (cycle != record.LastYearCycle) {
+        record.LastYearCycle = cycle;
+        record.YearCycleText = CycleName(cycle);
+        record.AnimalText = AnimalName(cycle % 12);
+    }
+    if (date.year != record.LastGregorianYear) {
+        record.LastGregorianYear = date.year;
         record.ReignEraText = ReignEraOf(date.year);
     }
+    const bool newYear = ly != record.LastLunarYear;
+    record.LastLunarYear = ly;
     // The leap flag counts too: a leap month repeats the number of the month before it, and
     // its text ("闰四" against "四月") differs although the number does not.
     if (newYear || lm != record.LastLunarMonth || leap != record.LastLunarLeap) {

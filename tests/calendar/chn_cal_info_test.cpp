@@ -95,8 +95,8 @@ TEST(ComputeDay, LeapMonthOnANewRecord) {
     EXPECT_EQ(record.LunarDayText, "初一");
 }
 
-// The record renews its year texts only when the lunar year changes and its month text only
-// when the lunar month changes, so the texts tell which day renewed them.
+// The record renews its year texts only when the year name changes and its month text only when
+// the lunar month changes: a marker written into a text shows whether a day renewed it.
 class ComputeDayCaching : public testing::Test {
   protected:
     TChnCal record;
@@ -120,27 +120,53 @@ TEST_F(ComputeDayCaching, NewLunarMonthRenewsOnlyTheMonthText) {
     EXPECT_EQ(record.LunarMonthText, "二月");
 }
 
-TEST_F(ComputeDayCaching, NewLunarYearRenewsYearAndMonthTexts) {
-    ComputeDay(record, Day(2013, 2, 9));  // 除夕 of the dragon year
-    EXPECT_EQ(record.AnimalText, "龙");
-    // Computed after 立春 (4 February), the year name is already the one of 2013.
-    EXPECT_EQ(record.YearCycleText, "癸巳");
+TEST_F(ComputeDayCaching, NewLunarYearRenewsTheMonthText) {
+    ComputeDay(record, Day(2013, 2, 9));  // 除夕, after 立春 (4 February)
+    EXPECT_EQ(record.LunarMonthText, "腊月");
     ComputeDay(record, Day(2013, 2, 10));
-    EXPECT_EQ(record.AnimalText, "蛇");
     EXPECT_EQ(record.LunarMonthText, "正月");
-    // Back in the dragon year, before 立春: the year name follows the Gregorian day.
     ComputeDay(record, Day(2013, 1, 20));
-    EXPECT_EQ(record.YearCycleText, "壬辰");
     EXPECT_EQ(record.LunarMonthText, "腊月");
     EXPECT_EQ(record.ReignEraText, "");
 }
 
-TEST_F(ComputeDayCaching, YearTextsKeepTheDayThatRenewedThem) {
-    // The first day of the lunar year computed decides the year name for the whole year.
-    ComputeDay(record, Day(2013, 2, 5));  // lunar 2012, after 立春
-    EXPECT_EQ(record.YearCycleText, "癸巳");
-    ComputeDay(record, Day(2013, 1, 20));  // lunar 2012, before 立春: not renewed
-    EXPECT_EQ(record.YearCycleText, "癸巳");
+// The year name changes on the day of 立春 and the animal is the one of its earthly branch,
+// whichever day the record computed before: on a new record, after a day of the year before
+// and after a day of the year after, in either lunar year.
+TEST(ComputeDay, YearNameAndAnimalDependOnTheDateOnly) {
+    struct YearCase {
+        int year, month, day;
+        const char* yearName;
+        const char* animal;
+    };
+    const YearCase cases[] = {
+        {2024, 2, 3, "癸卯", "兔"},  {2024, 2, 4, "甲辰", "龙"},   // 立春 before 春节 (02-10)
+        {2024, 2, 9, "甲辰", "龙"},  {2024, 2, 10, "甲辰", "龙"},  // 除夕, 春节
+        {2023, 1, 21, "壬寅", "虎"}, {2023, 1, 22, "壬寅", "虎"},  // 春节 before 立春 (02-04)
+        {2023, 2, 3, "壬寅", "虎"},  {2023, 2, 4, "癸卯", "兔"},  {2013, 2, 9, "癸巳", "蛇"},
+        {2013, 1, 20, "壬辰", "龙"}, {1911, 1, 15, "庚戌", "狗"}, {1911, 2, 5, "辛亥", "猪"},
+        {1582, 10, 4, "壬午", "马"}, {1, 1, 1, "辛酉", "鸡"},  // year 0 named as year 1
+    };
+    for (const YearCase& c : cases) {
+        const DateValue x = Day(c.year, c.month, c.day);
+        for (const DateValue before : {0.0, x - 40, x + 40, x - 400, x + 400}) {
+            TChnCal record;
+            if (before != 0) ComputeDay(record, before);
+            ComputeDay(record, x);
+            EXPECT_EQ(record.YearCycleText, c.yearName)
+                << c.year << "-" << c.month << "-" << c.day << " after " << before;
+            EXPECT_EQ(record.AnimalText, c.animal)
+                << c.year << "-" << c.month << "-" << c.day << " after " << before;
+        }
+    }
+}
+
+// The reign era follows the Gregorian year, also in a lunar year that spans two of them.
+TEST(ComputeDay, ReignEraFollowsTheGregorianYear) {
+    TChnCal record;
+    ComputeDay(record, Day(1910, 12, 31));
+    ComputeDay(record, Day(1911, 1, 15));  // still the lunar year 1910
+    EXPECT_EQ(record.ReignEraText, "[近、现代]中华民国  民国元年");
 }
 
 TEST_F(ComputeDayCaching, LeapMonthAfterTheMonthItRepeats) {

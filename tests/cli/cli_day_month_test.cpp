@@ -25,6 +25,33 @@ TEST(CliDay, PrintsTheRecordInFieldOrder) {
               "StarSignText\t双子\nReignEraText\t[清]德宗 爱新觉罗载湉 光绪26年\n");
 }
 
+// The year name changes on the day of 立春 and the animal is the one of its earthly branch.
+TEST(CliDay, YearNameAndAnimalAroundTheStartOfSpring) {
+    const struct {
+        const char* date;
+        const char* yearName;
+        const char* animal;
+    } cases[] = {
+        {"2024-02-03", "癸卯", "兔"}, {"2024-02-04", "甲辰", "龙"}, {"2024-02-10", "甲辰", "龙"},
+        {"2023-01-22", "壬寅", "虎"}, {"2023-02-04", "癸卯", "兔"},
+    };
+    for (const auto& c : cases) {
+        const Invocation r = cli::Run(std::vector<std::string>{"day", c.date});
+        EXPECT_NE(r.out.find("\nYearCycleText\t" + std::string(c.yearName) + "\n"),
+                  std::string::npos)
+            << c.date << "\n"
+            << r.out;
+        EXPECT_NE(r.out.find("\nAnimalText\t" + std::string(c.animal) + "\n"), std::string::npos)
+            << c.date << "\n"
+            << r.out;
+    }
+    // The month is filled for its first day: 2023-02-01 lies before 立春, in the tiger year.
+    const std::vector<std::string> lines =
+        Lines(cli::Run(std::vector<std::string>{"month", "2023-02"}).out);
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_TRUE(lines[7].ends_with("壬寅      虎年")) << lines[7];
+}
+
 TEST(CliDay, ADayWithoutLunarDateLeavesEveryTextEmpty) {
     const Invocation r = cli::Run(std::vector<std::string>{"day", "2101-01-01"});
     EXPECT_EQ(r.exitCode, 0);

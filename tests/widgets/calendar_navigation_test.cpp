@@ -1,5 +1,6 @@
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QDate>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
@@ -42,6 +43,7 @@ class CalendarNavigationTest : public QObject {
   private slots:
     void initTestCase() { InstallFaceSubstitutions(); }
     void spinnerStepsKeepTheDay();
+    void yearTextsHoweverTheDateWasReached();
     void monthMenuItemsAndTags();
     void yearMenuItemsAndTags();
     void menuPicksKeepTheDay();
@@ -100,6 +102,52 @@ void CalendarNavigationTest::spinnerStepsKeepTheDay() {
     const DateValue before = NowLocal();
     c.MonthSpin()->Step(-1);
     QVERIFY(c.DateTime() >= before && c.DateTime() <= NowLocal());
+}
+
+// The title's year name and animal and the summary's reign era are those of the selected date,
+// whether the month was reached by stepping forward, stepping back, a year step or directly.
+void CalendarNavigationTest::yearTextsHoweverTheDateWasReached() {
+    struct Case {
+        int year, month, day;
+        const char* yearName;
+        const char* animal;
+        const char* summary;  // the start of the summary line
+    };
+    const Case cases[] = {
+        {2024, 2, 3, "癸卯", "兔年", "2024-02-03 农历"},
+        {2024, 2, 4, "甲辰", "龙年", "2024-02-04"},
+        {2024, 2, 10, "甲辰", "龙年", "2024-02-10"},
+        {2023, 1, 22, "壬寅", "虎年", "2023-01-22"},
+        {2023, 2, 4, "癸卯", "兔年", "2023-02-04"},
+        {2013, 2, 9, "癸巳", "蛇年", "2013-02-09"},
+        {1911, 1, 15, "庚戌", "狗年", "[近、现代]中华民国  民国元年 农历"},
+        {1911, 2, 5, "辛亥", "猪年", "[近、现代]中华民国  民国元年 农历"},
+    };
+    enum Path { Direct, MonthForward, MonthBack, YearForward, YearBack };
+    for (const Case& test : cases) {
+        const DateValue target = Day(test.year, test.month, test.day);
+        for (const Path path : {Direct, MonthForward, MonthBack, YearForward, YearBack}) {
+            TChnCalendar c;
+            const int monthDelta = path == MonthForward ? 1 : path == MonthBack ? -1 : 0;
+            const int yearDelta = path == YearForward ? 1 : path == YearBack ? -1 : 0;
+            QDate start = QDate(test.year, test.month, test.day).addMonths(-monthDelta);
+            start = start.addYears(-yearDelta);
+            c.SetDateTime(Day(start.year(), start.month(), start.day()));
+            if (monthDelta != 0) c.MonthSpin()->Step(monthDelta);
+            if (yearDelta != 0) c.YearSpin()->Step(yearDelta);
+            if (path == Direct) c.SetDateTime(target);
+            const QString where = QStringLiteral("%1-%2-%3 path %4")
+                                      .arg(test.year)
+                                      .arg(test.month)
+                                      .arg(test.day)
+                                      .arg(static_cast<int>(path));
+            QVERIFY2(c.DateTime() == target, qPrintable(where));
+            QVERIFY2(c.Cell(kYearCycleCell).DayText == test.yearName, qPrintable(where));
+            QVERIFY2(c.Cell(kAnimalCell).DayText == test.animal, qPrintable(where));
+            QVERIFY2(c.SelectedLabel()->text().startsWith(QString::fromUtf8(test.summary)),
+                     qPrintable(where + " " + c.SelectedLabel()->text()));
+        }
+    }
 }
 
 void CalendarNavigationTest::monthMenuItemsAndTags() {
