@@ -77,7 +77,7 @@ void ComputeDay(TChnCal& record, DateValue x) {
     record.LunarDayText = LunarDayName(ld);
     record.StarSignText = StarSignName(StarSignIndex(date.month, date.day));
     record.FestivalText = GregorianFestival(date.day, x);
-    record.LunarFestivalText = LunarFestival(lm, ld, x);
+    record.LunarFestivalText = LunarFestival(lm, ld, leap, x);
     record.SolarTermText = SolarTermOfDay(x);
 }
 

@@ -33,12 +33,20 @@ TEST(GregorianFestival, FixedDaysAndWeekdayRules) {
             << c.year << "-" << c.month << "-" << c.day;
 }
 
+// Every lunar festival falls in the ordinary month; the leap month that repeats its number
+// carries none. 除夕 is the day before 正月初一, whether the twelfth month has 29 days or 30.
 TEST(LunarFestival, NamesByLunarDate) {
     const DayCase cases[] = {
-        {2013, 2, 9, "除夕"},                              // day 29 of the twelfth month
-        {2013, 2, 10, "春节"},   {2014, 1, 30, "除夕"},    // day 30
-        {2014, 1, 29, ""},                                 // day 29 of a 30-day month
-        {2006, 7, 31, "七夕节"}, {2006, 8, 30, "七夕节"},  // leap seventh month
+        {2013, 2, 9, "除夕"},                            // day 29 of the twelfth month
+        {2013, 2, 10, "春节"},   {2014, 1, 30, "除夕"},  // day 30
+        {2014, 1, 29, ""},                               // day 29 of a 30-day month
+        {1306, 2, 14, "春节"},   {1306, 3, 15, ""},      // 闰正初一
+        {1306, 2, 28, "元宵节"}, {1306, 3, 29, ""},      // 闰正十五
+        {2009, 5, 28, "端午节"}, {2009, 6, 27, ""},      // 闰五初五
+        {2006, 7, 31, "七夕节"}, {2006, 8, 30, ""},      // 闰七初七
+        {2090, 9, 8, "中秋节"},  {2090, 10, 8, ""},      // 闰八十五
+        {2014, 10, 2, "重阳节"}, {2014, 11, 1, ""},      // 闰九初九
+        {56, 1, 13, "腊八节"},   {56, 2, 11, ""},        // 闰腊初八
         {2013, 9, 19, "中秋节"}, {2014, 1, 8, "腊八节"},
     };
     for (const DayCase& c : cases) {
@@ -46,10 +54,18 @@ TEST(LunarFestival, NamesByLunarDate) {
         int ly = 0, lm = 0, ld = 0;
         bool leap = false;
         ASSERT_TRUE(DateToLunar(x, ly, lm, ld, leap));
-        EXPECT_EQ(LunarFestival(lm, ld, x), c.text) << c.year << "-" << c.month << "-" << c.day;
+        EXPECT_EQ(LunarFestival(lm, ld, leap, x), c.text)
+            << c.year << "-" << c.month << "-" << c.day;
         // A time of day does not move the eve test to another day.
-        EXPECT_EQ(LunarFestival(lm, ld, x + 0.75), c.text);
+        EXPECT_EQ(LunarFestival(lm, ld, leap, x + 0.75), c.text);
+        // The record shows the same.
+        TChnCal record;
+        ComputeDay(record, x);
+        EXPECT_EQ(record.LunarFestivalText, c.text) << c.year << "-" << c.month << "-" << c.day;
     }
+    // A leap twelfth month ending the year would still end with 除夕.
+    const DateValue eve = Day(2013, 2, 9);
+    EXPECT_EQ(LunarFestival(12, 29, true, eve), "除夕");
 }
 
 TEST(SolarTermOfDay, OnlyTheDayOfTheTerm) {
