@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "calendar/chn_lunar.h"
 #include "calendar/festivals.h"
@@ -35,11 +36,17 @@ bool DateToLunar(DateValue x, int& lunarYear, int& lunarMonth, int& lunarDay, bo
 std::string SolarTermOfDay(DateValue x) {
     const CivilDate date = DecodeDate(x);
     if (date.year == 0) return {};
-    // Term index j counts from 小寒, the name index from 立春: j + 22 names term j.
+    // Term index j counts from 小寒, the name index from 立春: j + 22 names term j. A December
+    // day may also carry the next year's 小寒, which fell before its 1 January until 1582.
     const int j = 2 * (date.month - 1);
-    for (const int term : {j, j + 1}) {
+    const int nextYear = date.year + 1;
+    const std::pair<int, int> candidates[] = {
+        {date.year, j}, {date.year, j + 1}, {nextYear, 0}, {nextYear, 1}};
+    const std::size_t count = date.month == 12 ? 4 : 2;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto [year, term] = candidates[i];
         int month = 0, day = 0;
-        if (SolarTermTime(date.year, term, month, day) && month == date.month && day == date.day)
+        if (SolarTermTime(year, term, month, day) && month == date.month && day == date.day)
             return SolarTermName((term + 22) % 24);
     }
     return {};

@@ -70,8 +70,21 @@ TEST(LunarFestival, NamesByLunarDate) {
 
 TEST(SolarTermOfDay, OnlyTheDayOfTheTerm) {
     const DayCase cases[] = {
-        {2024, 2, 4, "立春"}, {2024, 6, 21, "夏至"}, {2024, 12, 21, "冬至"},
-        {2024, 1, 6, "小寒"}, {2024, 2, 5, ""},      {2024, 12, 20, ""},
+        {2024, 2, 4, "立春"},
+        {2024, 6, 21, "夏至"},
+        {2024, 12, 21, "冬至"},
+        {2024, 1, 6, "小寒"},
+        {2024, 2, 5, ""},
+        {2024, 12, 20, ""},
+        // 小寒 before 1 January, in the December before.
+        {1581, 12, 26, "小寒"},
+        {1582, 1, 1, ""},
+        {836, 12, 31, "小寒"},
+        {837, 1, 1, ""},
+        // After the reform 1582 counts its days without the ten it skipped.
+        {1582, 10, 24, "霜降"},
+        {1582, 12, 22, "冬至"},
+        {1582, 12, 12, ""},
     };
     for (const DayCase& c : cases)
         EXPECT_EQ(SolarTermOfDay(Day(c.year, c.month, c.day)), c.text)

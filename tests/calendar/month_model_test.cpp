@@ -115,6 +115,16 @@ TEST(ComputeMonth, LowerLinePrecedence) {
     }
 }
 
+// The next year's 小寒 falls on 26 December 1581 and shows there.
+TEST(ComputeMonth, TermOfTheNextYearInDecember) {
+    const MonthModel m = Month(Day(1581, 12, 1));
+    std::vector<std::string> terms;
+    for (int i = 1; i <= kLastDayCell; ++i)
+        if (m.Cell(i).LunarLineColor == kColours.ColorLunarHolDay)
+            terms.push_back(std::to_string(m.Cell(i).DayOfMonth) + " " + m.Cell(i).LunarLine);
+    EXPECT_EQ(terms, (std::vector<std::string>{"12 冬至", "26 小寒"}));
+}
+
 TEST(ComputeMonth, RecordDescribesTheLastDayOfTheMonth) {
     TChnCal dayInfo;
     ComputeMonth(dayInfo, Day(2015, 3, 18), kColours);

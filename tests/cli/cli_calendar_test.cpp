@@ -54,8 +54,11 @@ TEST(CliTerms, TwentyFourLines) {
     r = RunWith({"terms", "2083"});
     EXPECT_NE(r.out.find("\n3\t立春\t02-03\t35.00358\n"), std::string::npos);
 
+    // A term before 1 January falls on a day of the previous December.
     r = RunWith({"--gbk", "terms", "1582"});
-    EXPECT_TRUE(r.out.starts_with("1\t\xD0\xA1\xBA\xAE\t01--5\t-4.11296\n")) << "GBK 小寒";
+    EXPECT_TRUE(r.out.starts_with("1\t\xD0\xA1\xBA\xAE\t12-26\t-4.11296\n")) << "GBK 小寒";
+    r = RunWith({"terms", "837"});
+    EXPECT_TRUE(r.out.starts_with("1\t小寒\t12-31\t0.98972\n")) << r.out;
 }
 
 TEST(CliCalendar, BadUsageExitsTwoWithNothingOnStdout) {
