@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <algorithm>
+#include <cstdlib>
 
 #include "widgets/day_grid.h"
 #include "widgets/font_faces.h"
@@ -93,6 +94,11 @@ TChnCalendar::TChnCalendar(QWidget* parent) : QWidget(parent) {
     connect(dayGrid_, &TDayGrid::clicked, this, &TChnCalendar::GridClick);
     connect(dayGrid_, &TDayGrid::pressed, this, [this] { mousePressed_ = true; });
     connect(dayGrid_, &TDayGrid::left, this, [this] { mousePressed_ = false; });
+    // The wheel steps months as the month spinner does: up goes back in time.
+    connect(dayGrid_, &TDayGrid::wheeled, this, [this](int notches) {
+        for (int step = 0; step < std::abs(notches); ++step)
+            monthSpin_->Step(notches > 0 ? -1 : 1);
+    });
     yearMenu_ = new QMenu(this);
     monthMenu_ = new QMenu(this);
 

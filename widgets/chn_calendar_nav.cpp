@@ -42,9 +42,10 @@ void TChnCalendar::MonthStep() {
         yearSpin_->SetPosition(year);
         monthSpin_->SetPosition(12);
     }
+    // A step before January of year 1 finds no day and is refused like one after December 2100.
     const std::optional<DateValue> target = DayKept(year, monthSpin_->Position(), date.day);
-    SetDateTime(target ? *target : NowLocal());
-    // A date the setter refused (after 2100) leaves the spinners showing the kept month.
+    if (target) SetDateTime(*target);
+    // A date refused leaves the spinners showing the kept month.
     const CivilDate shown = DecodeDate(dateTime_);
     yearSpin_->SetPosition(shown.year);
     monthSpin_->SetPosition(shown.month);

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QDate>
@@ -5,6 +6,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 #include <set>
 
 #include "widgets/calendar_menus.h"
@@ -44,6 +46,7 @@ class CalendarNavigationTest : public QObject {
     void initTestCase() { InstallFaceSubstitutions(); }
     void spinnerStepsKeepTheDay();
     void yearTextsHoweverTheDateWasReached();
+    void wheelStepsMonths();
     void monthMenuItemsAndTags();
     void yearMenuItemsAndTags();
     void menuPicksKeepTheDay();
@@ -96,12 +99,48 @@ void CalendarNavigationTest::spinnerStepsKeepTheDay() {
         QCOMPARE(c.YearLabel()->text(), QString::number(shown.year));
     }
 
-    // Below year 1 no day exists: the step goes to the current date.
+    // Below year 1 no day exists: the step is refused like one after December 2100.
     TChnCalendar c;
     c.SetDateTime(Day(1, 1, 5));
-    const DateValue before = NowLocal();
+    QSignalSpy changes(&c, &TChnCalendar::OnChange);
     c.MonthSpin()->Step(-1);
-    QVERIFY(c.DateTime() >= before && c.DateTime() <= NowLocal());
+    QCOMPARE(c.DateTime(), Day(1, 1, 5));
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(c.YearSpin()->Position(), 1);
+    QCOMPARE(c.MonthSpin()->Position(), 1);
+}
+
+// The wheel over the grid steps months, up (away from the user) to earlier ones, and stops at
+// the ends of the range as the month spinner does.
+void CalendarNavigationTest::wheelStepsMonths() {
+    struct Case {
+        const char* name;
+        DateValue start;
+        int angle;  // eighths of a degree, 120 per notch
+        DateValue expected;
+    };
+    const Case cases[] = {
+        {"up", Day(2024, 3, 31), 120, Day(2024, 2, 29)},
+        {"down", Day(2024, 12, 15), -120, Day(2025, 1, 15)},
+        {"two notches up", Day(2024, 2, 10), 240, Day(2023, 12, 10)},
+        {"half notches", Day(2024, 2, 10), 60, Day(2024, 2, 10)},
+        {"up at January of year 1", Day(1, 1, 20), 120, Day(1, 1, 20)},
+        {"down at December 2100", Day(2100, 12, 20), -120, Day(2100, 12, 20)},
+    };
+    for (const Case& test : cases) {
+        TChnCalendar c;
+        c.resize(600, 400);
+        c.show();
+        c.SetDateTime(test.start);
+        const QPointF at = c.DayGrid()->CellRect(3, 3).center();
+        QWheelEvent wheel(at, c.DayGrid()->mapToGlobal(at), QPoint(), QPoint(0, test.angle),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(c.DayGrid(), &wheel);
+        QVERIFY2(c.DateTime() == test.expected, test.name);
+        const CivilDate shown = DecodeDate(test.expected);
+        QVERIFY2(c.MonthSpin()->Position() == shown.month, test.name);
+        QVERIFY2(c.YearSpin()->Position() == shown.year, test.name);
+    }
 }
 
 // The title's year name and animal and the summary's reign era are those of the selected date,
