@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "calendar/day_arithmetic.h"
 #include "widgets/day_grid.h"
 #include "widgets/font_faces.h"
 #include "widgets/up_down.h"
@@ -198,6 +199,8 @@ void TChnCalendar::SetDateTime(DateValue value) {
     if (value == dateTime_) return;
     const CivilDate date = DecodeDate(value);
     if (date.year < yearSpin_->Min() || date.year > yearSpin_->Max()) return;
+    // The calendar shows the days as they were: the ten the 1582 reform skipped have no cell.
+    if (CalendarKindOf(date.year, date.month, date.day) == CalendarKind::Skipped) return;
     dateTime_ = value;
     refill();
 }

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <optional>
 
+#include "calendar/day_arithmetic.h"
 #include "widgets/chn_calendar.h"
 #include "widgets/day_grid.h"
 #include "widgets/up_down.h"
@@ -15,11 +16,13 @@
 namespace tarnvik {
 namespace {
 
-// The day d of the month, or the month's last day when it is shorter; nothing when the year
-// cannot be encoded.
+// The day d of the month, or the month's last day when it is shorter (the last day before the
+// 1582 reform for a day it skipped); nothing when the year cannot be encoded.
 std::optional<DateValue> DayKept(int year, int month, int day) {
-    for (int d = day; d >= 1; --d)
+    for (int d = day; d >= 1; --d) {
+        if (CalendarKindOf(year, month, d) == CalendarKind::Skipped) continue;
         if (const std::optional<DateValue> value = TryEncodeDate(year, month, d)) return value;
+    }
     return std::nullopt;
 }
 

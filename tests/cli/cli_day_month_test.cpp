@@ -71,6 +71,19 @@ TEST(CliMonth, GridOfMarch2015) {
     EXPECT_EQ(lines[7], "14                                         双鱼      乙未      羊年");
 }
 
+// Before the reform the month is the Julian one under the engine's weekdays: 1 May 1500 was a
+// Friday; October 1582 goes from Thursday the 4th to Friday the 15th.
+TEST(CliMonth, MonthsBeforeAndAtTheReform) {
+    std::vector<std::string> lines =
+        Lines(cli::Run(std::vector<std::string>{"month", "1500-05"}).out);
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[2], "18" + std::string(52, ' ') + "1 劳动节  2 初五");
+    lines = Lines(cli::Run(std::vector<std::string>{"month", "1582-10"}).out);
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[2], "40            1 国庆节  2 十六    3 十七    4 十八   15 十九   16 二十");
+    EXPECT_EQ(lines[5], "   31 万圣节");
+}
+
 TEST(CliMonth, LinesFitEightyColumns) {
     const Invocation r = cli::Run(std::vector<std::string>{"month", "2015-08"});
     for (const std::string& line : Lines(r.out)) {
