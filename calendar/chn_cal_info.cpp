@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "calendar/chn_lunar.h"
 #include "calendar/festivals.h"
@@ -35,11 +36,17 @@ bool DateToLunar(DateValue x, int& lunarYear, int& lunarMonth, int& lunarDay, bo
 std::string SolarTermOfDay(DateValue x) {
     const CivilDate date = DecodeDate(x);
     if (date.year == 0) return {};
-    // Term index j counts from 小寒, the name index from 立春: j + 22 names term j.
+    // Term index j counts from 小寒, the name index from 立春: j + 22 names term j. A December
+    // day may also carry the next year's 小寒, which fell before its 1 January until 1582.
     const int j = 2 * (date.month - 1);
-    for (const int term : {j, j + 1}) {
+    const int nextYear = date.year + 1;
+    const std::pair<int, int> candidates[] = {
+        {date.year, j}, {date.year, j + 1}, {nextYear, 0}, {nextYear, 1}};
+    const std::size_t count = date.month == 12 ? 4 : 2;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto [year, term] = candidates[i];
         int month = 0, day = 0;
-        if (SolarTermTime(date.year, term, month, day) && month == date.month && day == date.day)
+        if (SolarTermTime(year, term, month, day) && month == date.month && day == date.day)
             return SolarTermName((term + 22) % 24);
     }
     return {};
@@ -52,13 +59,21 @@ void ComputeDay(TChnCal& record, DateValue x) {
     bool leap = false;
     if (!DateToLunar(x, ly, lm, ld, leap)) return;
 
-    const bool newYear = ly != record.LastLunarYear;
-    if (newYear) {
-        record.LastLunarYear = ly;
-        record.YearCycleText = CycleName(YearCycleIndex(date.year, date.month, date.day));
-        record.AnimalText = AnimalName(AnimalIndex(ly));
+    // The year name changes on the day of 立春, not at the lunar new year, and the animal is the
+    // one of its earthly branch, so both follow the sexagenary index of the day; the reign era
+    // follows the Gregorian year.
+    const int cycle = YearCycleIndex(date.year, date.month, date.day);
+    if (cycle != record.LastYearCycle) {
+        record.LastYearCycle = cycle;
+        record.YearCycleText = CycleName(cycle);
+        record.AnimalText = AnimalName(cycle % 12);
+    }
+    if (date.year != record.LastGregorianYear) {
+        record.LastGregorianYear = date.year;
         record.ReignEraText = ReignEraOf(date.year);
     }
+    const bool newYear = ly != record.LastLunarYear;
+    record.LastLunarYear = ly;
     // The leap flag counts too: a leap month repeats the number of the month before it, and
     // its text ("闰四" against "四月") differs although the number does not.
     if (newYear || lm != record.LastLunarMonth || leap != record.LastLunarLeap) {
@@ -69,7 +84,7 @@ void ComputeDay(TChnCal& record, DateValue x) {
     record.LunarDayText = LunarDayName(ld);
     record.StarSignText = StarSignName(StarSignIndex(date.month, date.day));
     record.FestivalText = GregorianFestival(date.day, x);
-    record.LunarFestivalText = LunarFestival(lm, ld, x);
+    record.LunarFestivalText = LunarFestival(lm, ld, leap, x);
     record.SolarTermText = SolarTermOfDay(x);
 }
 

@@ -9,12 +9,16 @@ namespace tarnvik {
 
 // The texts of one day. The perpetual calendar reuses one record for the selected date and then
 // for every day of the shown month in ascending order: the year texts and the month text are
-// renewed only when the lunar year or month changes, every other text at every call.
+// renewed only when what they name changes, every other text at every call. Each cached text is
+// keyed by exactly what it depends on, so the texts of a date never depend on the dates computed
+// before it.
 class TChnCal {
   public:
-    int LastLunarYear = 0;               // lunar year the year texts were last computed for
+    int LastLunarYear = 0;               // lunar year of the last converted day
     int LastLunarMonth = 0;              // lunar month 1..12 the month text was last computed for
     bool LastLunarLeap = false;          // and whether that month was a leap month
+    int LastYearCycle = -1;              // sexagenary index of the year name and animal texts
+    int LastGregorianYear = 0;           // Gregorian year the reign era was last computed for
     ::tarnvik::DateValue DateValue = 0;  // the value last passed to ComputeDay
     std::string SolarTermText;
     std::string FestivalText;
@@ -22,7 +26,7 @@ class TChnCal {
     std::string YearCycleText;
     std::string LunarFestivalText;
     std::string LunarDayText;  // "初一" .. "三十"
-    std::string AnimalText;
+    std::string AnimalText;    // the animal of the year name's earthly branch
     std::string StarSignText;
     std::string ReignEraText;  // empty from 1949 on
 };

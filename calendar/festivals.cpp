@@ -71,16 +71,18 @@ std::string GregorianFestival(int d, DateValue x) {
     return {};
 }
 
-std::string LunarFestival(int lunarMonth, int lunarDay, DateValue x) {
+std::string LunarFestival(int lunarMonth, int lunarDay, bool leap, DateValue x) {
+    // A festival is kept in the ordinary month, not in the leap month that repeats its number.
     for (const LunarRule& rule : LunarRules)
-        if (rule.month == lunarMonth && rule.day == lunarDay) return std::string(rule.name);
+        if (!leap && rule.month == lunarMonth && rule.day == lunarDay)
+            return std::string(rule.name);
     if (lunarMonth != 12 || SkipsEveTest(lunarDay)) return {};
     // The eve of the new year, whether the twelfth month has 29 days or 30: the next calendar
     // day is the first of the first month. Whole days, so a time of day cannot hide the step.
     int ly = 0, lm = 0, ld = 0;
-    bool leap = false;
+    bool nextLeap = false;
     const DateValue next = static_cast<DateValue>(WholeDays(x) + 1);
-    if (DateToLunar(next, ly, lm, ld, leap) && lm == 1 && ld == 1) return "除夕";
+    if (DateToLunar(next, ly, lm, ld, nextLeap) && lm == 1 && ld == 1 && !nextLeap) return "除夕";
     return {};
 }
 

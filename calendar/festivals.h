@@ -11,8 +11,9 @@ namespace tarnvik {
 // The Gregorian festival on day d of the month of x, else empty.
 std::string GregorianFestival(int d, DateValue x);
 
-// The lunar festival on lunar day lunarDay of lunar month lunarMonth (a leap month carries the
-// names of the month it repeats); x is the Gregorian date, which decides 除夕.
-std::string LunarFestival(int lunarMonth, int lunarDay, DateValue x);
+// The lunar festival on lunar day lunarDay of lunar month lunarMonth; the days of a leap month
+// carry none, except 除夕, which is the day before 正月初一 wherever it falls. x is the Gregorian
+// date, which decides 除夕.
+std::string LunarFestival(int lunarMonth, int lunarDay, bool leap, DateValue x);
 
 }  // namespace tarnvik

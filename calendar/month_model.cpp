@@ -1,5 +1,6 @@
 #include "calendar/month_model.h"
 
+#include "calendar/day_arithmetic.h"
 #include "platform/date_format.h"
 
 namespace tarnvik {
@@ -34,6 +35,29 @@ bool IsWeekendColumn(int cell) {
     return cell % 7 == 1 || cell % 7 == 0;
 }
 
+// Historical year numbering has no year 0.
+int PreviousYear(int year) {
+    return year == 1 ? -1 : year - 1;
+}
+int NextYear(int year) {
+    return year == -1 ? 1 : year + 1;
+}
+
+// The ISO 8601 week number (weeks from Monday, week 1 holding the year's first Thursday) counted
+// in the calendar of the day, Julian before 1582-10-15, so that the weeks run with the grid's
+// rows. From 1582-10-15 on it is the ISO week number.
+int WeekOfYear(int year, int month, int day) {
+    const int n = DayNumber(year, month, day);
+    const int mondayBased = ((n - 2) % 7 + 7 + 6) % 7;  // 0 Monday .. 6 Sunday
+    const int thursday = n - mondayBased + 3;
+    int weekYear = year;
+    if (thursday < DayNumber(year, 1, 1))
+        weekYear = PreviousYear(year);
+    else if (thursday >= DayNumber(NextYear(year), 1, 1))
+        weekYear = NextYear(year);
+    return (thursday - DayNumber(weekYear, 1, 1)) / 7 + 1;
+}
+
 }  // namespace
 
 MonthModel ComputeMonth(TChnCal& dayInfo, DateValue x, const MonthColours& colours) {
@@ -61,17 +85,20 @@ MonthModel ComputeMonth(TChnCal& dayInfo, DateValue x, const MonthColours& colou
     for (int i = 1; i <= kLastDayCell; ++i)
         model.Cell(i).DayColor = IsWeekendColumn(i) ? kColourRed : colours.ColorDate;
 
+    // The month as it was: Julian before 1582-10-15, with the engine's weekdays, and without the
+    // ten days the reform skipped (October 1582 goes from the 4th to the 15th). The days of the
+    // month follow each other in consecutive cells from the weekday of the first.
     const DateValue first = TryEncodeDate(date.year, date.month, 1).value_or(0);
-    const int w = DayOfTheWeek(first);
-    const int n = DaysInMonth(date.year, date.month);
+    const int w = WeekdayOf(first) + 1;
     int lastWeek = -1;
     std::size_t weekRow = 0;
-    for (int i = w; i <= w + n - 1; ++i) {
-        const int d = i - w + 1;
+    int i = w;
+    for (int d = 1; d <= DaysInMonth(date.year, date.month); ++d) {
+        if (CalendarKindOf(date.year, date.month, d) == CalendarKind::Skipped) continue;
         const DateValue day = first + (d - 1);
         ComputeDay(dayInfo, day);
 
-        const int week = IsoWeekOf(day);
+        const int week = WeekOfYear(date.year, date.month, d);
         if (week != lastWeek && weekRow < model.WeekNumbers.size()) {
             lastWeek = week;
             model.WeekNumbers[weekRow++] = std::to_string(week);
@@ -88,6 +115,7 @@ MonthModel ComputeMonth(TChnCal& dayInfo, DateValue x, const MonthColours& colou
             model.SelectedCell = i;
         }
         cell.HasContent = true;
+        ++i;
     }
     return model;
 }

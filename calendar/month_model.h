@@ -62,7 +62,9 @@ struct MonthModel {
 
 // The month of the calendar day of x with x selected. dayInfo is the control's reused record:
 // it is computed for x, then for every day of the month in ascending order, and its cached year
-// and month texts carry over from call to call. x must name a day of the years 1..9999.
+// and month texts carry over from call to call. x must name a day of the years 1..9999 that
+// existed (not one of 1582-10-05..14). Before 1582-10-15 the month is the Julian one, with the
+// weekdays of the engine.
 MonthModel ComputeMonth(TChnCal& dayInfo, DateValue x, const MonthColours& colours);
 
 }  // namespace tarnvik

@@ -63,17 +63,62 @@ int SolarTermDayOfYear(int year, int k) {
     return static_cast<int>(std::floor(SolarTermDay(year, k)));
 }
 
+namespace {
+
+constexpr int kReformYear = 1582;
+constexpr int kReformMonth = 10;
+constexpr int kLastJulianDay = 4;  // 1582-10-04 was followed by 1582-10-15
+constexpr int kSkippedDays = 10;
+
+// Days the month really had: October 1582 lost the ten days of the reform.
+int DaysInHistoricalMonth(int year, int month) {
+    const bool reformMonth = year == kReformYear && month == kReformMonth;
+    return MonthLength(year, month) - (reformMonth ? kSkippedDays : 0);
+}
+
+// The n-th day of the month (from 1) as a day of the month.
+int NthDayOfMonth(int year, int month, int n) {
+    const bool reformMonth = year == kReformYear && month == kReformMonth;
+    return reformMonth && n > kLastJulianDay ? n + kSkippedDays : n;
+}
+
+// Historical year numbering has no year 0.
+int PreviousYear(int year) {
+    return year == 1 ? -1 : year - 1;
+}
+int NextYear(int year) {
+    return year == -1 ? 1 : year + 1;
+}
+
+}  // namespace
+
 bool SolarTermTime(int year, int j, int& month, int& day) {
     if (j < 0 || j > 23) {
         month = day = 0;
         return false;
     }
+    // Walk the days of the year through the months as they were. A term before 1 January (小寒
+    // in the last Julian centuries) falls in the previous December, one after 31 December in the
+    // next January.
     int t = SolarTermDayOfYear(year, j + 1);
-    month = 1;
-    // A moment past 31 December (no year of the calendar has one) would stay in December.
-    while (month < 12 && t >= MonthLength(year, month) + 1)
-        t -= MonthLength(year, month++);
-    day = t;
+    int y = year;
+    int m = 1;
+    while (t < 1) {
+        if (--m < 1) {
+            m = 12;
+            y = PreviousYear(y);
+        }
+        t += DaysInHistoricalMonth(y, m);
+    }
+    while (t > DaysInHistoricalMonth(y, m)) {
+        t -= DaysInHistoricalMonth(y, m);
+        if (++m > 12) {
+            m = 1;
+            y = NextYear(y);
+        }
+    }
+    month = m;
+    day = NthDayOfMonth(y, m, t);
     return true;
 }
 

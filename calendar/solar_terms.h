@@ -14,8 +14,9 @@ double SolarTermDay(int year, int k);
 // day where the formula puts a moment near midnight on the wrong side of it.
 int SolarTermDayOfYear(int year, int k);
 
-// Month and day of the term with index j; false with month = day = 0 for j outside 0..23. Before
-// 1 January the month is 1 and the day 0 or negative.
+// Month and day of the term with index j as the calendar of the time names them (October 1582
+// going from the 4th to the 15th); false with month = day = 0 for j outside 0..23. A term
+// before 1 January gives month 12, a day of the previous year's December.
 bool SolarTermTime(int year, int j, int& month, int& day);
 
 // Name by name index 0 (立春) .. 23 (大寒); empty outside 0..23.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calendar/day_arithmetic.h"
 #include "platform/date_value.h"
 #include "platform/gbk.h"
 
@@ -51,6 +52,15 @@ double ParseDateArgument(const std::string& text) {
         throw UsageError("'" + text +
                          "' is not a date (YYYY-MM-DD, YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS)");
     return *value;
+}
+
+double ParseCalendarDateArgument(const std::string& text) {
+    const double value = ParseDateArgument(text);
+    const CivilDate date = DecodeDate(value);
+    if (CalendarKindOf(date.year, date.month, date.day) == CalendarKind::Skipped)
+        throw UsageError("'" + text +
+                         "' did not exist: the calendar went from 1582-10-04 to 1582-10-15");
+    return value;
 }
 
 Invocation Run(std::span<const std::string> arguments) {

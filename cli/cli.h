@@ -59,4 +59,8 @@ bool TakeOption(std::vector<std::string>& arguments, std::string_view name, std:
 // as a date value with its time of day; throws UsageError for anything else.
 double ParseDateArgument(const std::string& text);
 
+// A DATE argument as the calendar reads it: Julian before 1582-10-15, so the ten days the
+// reform skipped (1582-10-05..14) never existed and are bad usage as well.
+double ParseCalendarDateArgument(const std::string& text);
+
 }  // namespace tarnvik::cli

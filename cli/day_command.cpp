@@ -9,13 +9,14 @@ namespace tarnvik::cli {
 const std::string_view kDayUsage =
     "tarnvik-cli day DATE\n"
     "  The day-information record of DATE, computed on a new record: one line per text,\n"
-    "  field name, a tab and the text, in the record's field order.\n";
+    "  field name, a tab and the text, in the record's field order. DATE is Julian before\n"
+    "  1582-10-15; 1582-10-05 to 1582-10-14 did not exist.\n";
 
 CommandResult RunDay(Arguments arguments) {
     if (arguments.empty()) throw UsageError("missing DATE");
     if (arguments.size() > 1) throw UsageError("unexpected argument '" + arguments[1] + "'");
     TChnCal record;
-    ComputeDay(record, ParseDateArgument(arguments[0]));
+    ComputeDay(record, ParseCalendarDateArgument(arguments[0]));
 
     const std::pair<const char*, const std::string*> fields[] = {
         {"SolarTermText", &record.SolarTermText},

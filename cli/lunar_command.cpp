@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "calendar/chn_lunar.h"
+#include "calendar/day_arithmetic.h"
 #include "cli/commands.h"
 #include "platform/date_value.h"
 
@@ -12,7 +13,8 @@ const std::string_view kLunarUsage =
     "tarnvik-cli lunar DATE [DATE ...] | lunar --from DATE --to DATE\n"
     "  One line per date: date, lunar year, lunar month, leap flag (0 or 1), lunar day,\n"
     "  separated by tabs; \"-\" after the date for a year outside the calendar.\n"
-    "  DATE is YYYY-MM-DD, YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS (years 1 to 9999).\n"
+    "  DATE is YYYY-MM-DD, YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS (years 1 to 9999), Julian\n"
+    "  before 1582-10-15; 1582-10-05 to 1582-10-14 did not exist.\n"
     "  --from, --to  every day from the first date to the second, both included\n";
 
 namespace {
@@ -42,18 +44,22 @@ CommandResult RunLunar(Arguments arguments) {
     if (hasFrom || hasTo) {
         if (!hasFrom || !hasTo) throw UsageError("a range needs both --from DATE and --to DATE");
         if (!rest.empty()) throw UsageError("unexpected argument '" + rest.front() + "'");
-        const int first = WholeDays(ParseDateArgument(from));
-        const int last = WholeDays(ParseDateArgument(to));
+        const int first = WholeDays(ParseCalendarDateArgument(from));
+        const int last = WholeDays(ParseCalendarDateArgument(to));
         if (first > last) throw UsageError("--from " + from + " is after --to " + to);
         result.lines.reserve(static_cast<std::size_t>(last - first) + 1);
-        for (int day = first; day <= last; ++day)
-            result.lines.push_back(LunarLine(day));
+        // The days that existed: the ten the 1582 reform skipped are left out.
+        for (int day = first; day <= last; ++day) {
+            const CivilDate date = DecodeDate(day);
+            if (CalendarKindOf(date.year, date.month, date.day) != CalendarKind::Skipped)
+                result.lines.push_back(LunarLine(day));
+        }
         return result;
     }
     if (rest.empty()) throw UsageError("missing DATE");
     std::vector<DateValue> dates;
     for (const std::string& text : rest)
-        dates.push_back(ParseDateArgument(text));
+        dates.push_back(ParseCalendarDateArgument(text));
     for (const DateValue value : dates)
         result.lines.push_back(LunarLine(value));
     return result;

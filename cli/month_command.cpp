@@ -10,7 +10,8 @@ const std::string_view kMonthUsage =
     "tarnvik-cli month YYYY-MM\n"
     "  The month as the perpetual calendar fills it for its first day: a title line, the\n"
     "  weekday titles, then six rows of seven cells (day number and lower line), each row led\n"
-    "  by its ISO week number. Years 1 to 2100, the calendar's range.\n";
+    "  by its ISO week number. Years 1 to 2100, the calendar's range. Before October 1582 the\n"
+    "  month is the Julian one; October 1582 goes from the 4th to the 15th.\n";
 
 namespace {
 

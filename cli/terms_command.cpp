@@ -11,7 +11,8 @@ namespace tarnvik::cli {
 const std::string_view kTermsUsage =
     "tarnvik-cli terms YEAR\n"
     "  The 24 solar terms of the year, one line each: term number (1 小寒 .. 24 冬至), name,\n"
-    "  MM-DD of the day it falls on, and its moment as a day of the year with 5 decimals.\n"
+    "  MM-DD of the day it falls on (12-DD for a term before 1 January: a day of the previous\n"
+    "  December), and its moment as a day of the year with 5 decimals.\n"
     "  YEAR is an integer from -9999 to 9999.\n";
 
 namespace {

@@ -7,7 +7,9 @@
 #include <QMenu>
 #include <QPainter>
 #include <algorithm>
+#include <cstdlib>
 
+#include "calendar/day_arithmetic.h"
 #include "widgets/day_grid.h"
 #include "widgets/font_faces.h"
 #include "widgets/up_down.h"
@@ -93,6 +95,11 @@ TChnCalendar::TChnCalendar(QWidget* parent) : QWidget(parent) {
     connect(dayGrid_, &TDayGrid::clicked, this, &TChnCalendar::GridClick);
     connect(dayGrid_, &TDayGrid::pressed, this, [this] { mousePressed_ = true; });
     connect(dayGrid_, &TDayGrid::left, this, [this] { mousePressed_ = false; });
+    // The wheel steps months as the month spinner does: up goes back in time.
+    connect(dayGrid_, &TDayGrid::wheeled, this, [this](int notches) {
+        for (int step = 0; step < std::abs(notches); ++step)
+            monthSpin_->Step(notches > 0 ? -1 : 1);
+    });
     yearMenu_ = new QMenu(this);
     monthMenu_ = new QMenu(this);
 
@@ -192,6 +199,8 @@ void TChnCalendar::SetDateTime(DateValue value) {
     if (value == dateTime_) return;
     const CivilDate date = DecodeDate(value);
     if (date.year < yearSpin_->Min() || date.year > yearSpin_->Max()) return;
+    // The calendar shows the days as they were: the ten the 1582 reform skipped have no cell.
+    if (CalendarKindOf(date.year, date.month, date.day) == CalendarKind::Skipped) return;
     dateTime_ = value;
     refill();
 }

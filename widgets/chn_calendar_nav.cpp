@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <optional>
 
+#include "calendar/day_arithmetic.h"
 #include "widgets/chn_calendar.h"
 #include "widgets/day_grid.h"
 #include "widgets/up_down.h"
@@ -15,11 +16,13 @@
 namespace tarnvik {
 namespace {
 
-// The day d of the month, or the month's last day when it is shorter; nothing when the year
-// cannot be encoded.
+// The day d of the month, or the month's last day when it is shorter (the last day before the
+// 1582 reform for a day it skipped); nothing when the year cannot be encoded.
 std::optional<DateValue> DayKept(int year, int month, int day) {
-    for (int d = day; d >= 1; --d)
+    for (int d = day; d >= 1; --d) {
+        if (CalendarKindOf(year, month, d) == CalendarKind::Skipped) continue;
         if (const std::optional<DateValue> value = TryEncodeDate(year, month, d)) return value;
+    }
     return std::nullopt;
 }
 
@@ -42,9 +45,10 @@ void TChnCalendar::MonthStep() {
         yearSpin_->SetPosition(year);
         monthSpin_->SetPosition(12);
     }
+    // A step before January of year 1 finds no day and is refused like one after December 2100.
     const std::optional<DateValue> target = DayKept(year, monthSpin_->Position(), date.day);
-    SetDateTime(target ? *target : NowLocal());
-    // A date the setter refused (after 2100) leaves the spinners showing the kept month.
+    if (target) SetDateTime(*target);
+    // A date refused leaves the spinners showing the kept month.
     const CivilDate shown = DecodeDate(dateTime_);
     yearSpin_->SetPosition(shown.year);
     monthSpin_->SetPosition(shown.month);

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 
 namespace tarnvik {
@@ -156,6 +157,15 @@ void TDayGrid::keyPressEvent(QKeyEvent* event) {
     if (*target == QPoint(col_, row_)) return;
     moveTo(target->x(), target->y());
     emit clicked();
+}
+
+void TDayGrid::wheelEvent(QWheelEvent* event) {
+    constexpr int kNotch = 120;  // eighths of a degree per notch of a common wheel
+    wheelRemainder_ += event->angleDelta().y();
+    const int notches = wheelRemainder_ / kNotch;
+    wheelRemainder_ -= notches * kNotch;
+    event->accept();
+    if (notches != 0) emit wheeled(notches);
 }
 
 void TDayGrid::contextMenuEvent(QContextMenuEvent* event) {

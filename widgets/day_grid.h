@@ -72,6 +72,8 @@ class TDayGrid : public QWidget {
     void pressed();
     // The pointer left the grid.
     void left();
+    // The mouse wheel turned over the grid by whole notches: positive away from the user (up).
+    void wheeled(int notches);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -80,6 +82,7 @@ class TDayGrid : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
@@ -96,6 +99,7 @@ class TDayGrid : public QWidget {
     SelectCellHandler selectCell_;
     GridArea jumpArea_{0, kColumns - 1, 0, kRows - 1};
     QMenu* popupMenu_ = nullptr;
+    int wheelRemainder_ = 0;  // eighths of a degree not yet a whole notch (fine-grained wheels)
 };
 
 }  // namespace tarnvik

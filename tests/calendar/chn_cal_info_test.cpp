@@ -33,12 +33,20 @@ TEST(GregorianFestival, FixedDaysAndWeekdayRules) {
             << c.year << "-" << c.month << "-" << c.day;
 }
 
+// Every lunar festival falls in the ordinary month; the leap month that repeats its number
+// carries none. 除夕 is the day before 正月初一, whether the twelfth month has 29 days or 30.
 TEST(LunarFestival, NamesByLunarDate) {
     const DayCase cases[] = {
-        {2013, 2, 9, "除夕"},                              // day 29 of the twelfth month
-        {2013, 2, 10, "春节"},   {2014, 1, 30, "除夕"},    // day 30
-        {2014, 1, 29, ""},                                 // day 29 of a 30-day month
-        {2006, 7, 31, "七夕节"}, {2006, 8, 30, "七夕节"},  // leap seventh month
+        {2013, 2, 9, "除夕"},                            // day 29 of the twelfth month
+        {2013, 2, 10, "春节"},   {2014, 1, 30, "除夕"},  // day 30
+        {2014, 1, 29, ""},                               // day 29 of a 30-day month
+        {1306, 2, 14, "春节"},   {1306, 3, 15, ""},      // 闰正初一
+        {1306, 2, 28, "元宵节"}, {1306, 3, 29, ""},      // 闰正十五
+        {2009, 5, 28, "端午节"}, {2009, 6, 27, ""},      // 闰五初五
+        {2006, 7, 31, "七夕节"}, {2006, 8, 30, ""},      // 闰七初七
+        {2090, 9, 8, "中秋节"},  {2090, 10, 8, ""},      // 闰八十五
+        {2014, 10, 2, "重阳节"}, {2014, 11, 1, ""},      // 闰九初九
+        {56, 1, 13, "腊八节"},   {56, 2, 11, ""},        // 闰腊初八
         {2013, 9, 19, "中秋节"}, {2014, 1, 8, "腊八节"},
     };
     for (const DayCase& c : cases) {
@@ -46,16 +54,37 @@ TEST(LunarFestival, NamesByLunarDate) {
         int ly = 0, lm = 0, ld = 0;
         bool leap = false;
         ASSERT_TRUE(DateToLunar(x, ly, lm, ld, leap));
-        EXPECT_EQ(LunarFestival(lm, ld, x), c.text) << c.year << "-" << c.month << "-" << c.day;
+        EXPECT_EQ(LunarFestival(lm, ld, leap, x), c.text)
+            << c.year << "-" << c.month << "-" << c.day;
         // A time of day does not move the eve test to another day.
-        EXPECT_EQ(LunarFestival(lm, ld, x + 0.75), c.text);
+        EXPECT_EQ(LunarFestival(lm, ld, leap, x + 0.75), c.text);
+        // The record shows the same.
+        TChnCal record;
+        ComputeDay(record, x);
+        EXPECT_EQ(record.LunarFestivalText, c.text) << c.year << "-" << c.month << "-" << c.day;
     }
+    // A leap twelfth month ending the year would still end with 除夕.
+    const DateValue eve = Day(2013, 2, 9);
+    EXPECT_EQ(LunarFestival(12, 29, true, eve), "除夕");
 }
 
 TEST(SolarTermOfDay, OnlyTheDayOfTheTerm) {
     const DayCase cases[] = {
-        {2024, 2, 4, "立春"}, {2024, 6, 21, "夏至"}, {2024, 12, 21, "冬至"},
-        {2024, 1, 6, "小寒"}, {2024, 2, 5, ""},      {2024, 12, 20, ""},
+        {2024, 2, 4, "立春"},
+        {2024, 6, 21, "夏至"},
+        {2024, 12, 21, "冬至"},
+        {2024, 1, 6, "小寒"},
+        {2024, 2, 5, ""},
+        {2024, 12, 20, ""},
+        // 小寒 before 1 January, in the December before.
+        {1581, 12, 26, "小寒"},
+        {1582, 1, 1, ""},
+        {836, 12, 31, "小寒"},
+        {837, 1, 1, ""},
+        // After the reform 1582 counts its days without the ten it skipped.
+        {1582, 10, 24, "霜降"},
+        {1582, 12, 22, "冬至"},
+        {1582, 12, 12, ""},
     };
     for (const DayCase& c : cases)
         EXPECT_EQ(SolarTermOfDay(Day(c.year, c.month, c.day)), c.text)
@@ -95,8 +124,8 @@ TEST(ComputeDay, LeapMonthOnANewRecord) {
     EXPECT_EQ(record.LunarDayText, "初一");
 }
 
-// The record renews its year texts only when the lunar year changes and its month text only
-// when the lunar month changes, so the texts tell which day renewed them.
+// The record renews its year texts only when the year name changes and its month text only when
+// the lunar month changes: a marker written into a text shows whether a day renewed it.
 class ComputeDayCaching : public testing::Test {
   protected:
     TChnCal record;
@@ -120,27 +149,53 @@ TEST_F(ComputeDayCaching, NewLunarMonthRenewsOnlyTheMonthText) {
     EXPECT_EQ(record.LunarMonthText, "二月");
 }
 
-TEST_F(ComputeDayCaching, NewLunarYearRenewsYearAndMonthTexts) {
-    ComputeDay(record, Day(2013, 2, 9));  // 除夕 of the dragon year
-    EXPECT_EQ(record.AnimalText, "龙");
-    // Computed after 立春 (4 February), the year name is already the one of 2013.
-    EXPECT_EQ(record.YearCycleText, "癸巳");
+TEST_F(ComputeDayCaching, NewLunarYearRenewsTheMonthText) {
+    ComputeDay(record, Day(2013, 2, 9));  // 除夕, after 立春 (4 February)
+    EXPECT_EQ(record.LunarMonthText, "腊月");
     ComputeDay(record, Day(2013, 2, 10));
-    EXPECT_EQ(record.AnimalText, "蛇");
     EXPECT_EQ(record.LunarMonthText, "正月");
-    // Back in the dragon year, before 立春: the year name follows the Gregorian day.
     ComputeDay(record, Day(2013, 1, 20));
-    EXPECT_EQ(record.YearCycleText, "壬辰");
     EXPECT_EQ(record.LunarMonthText, "腊月");
     EXPECT_EQ(record.ReignEraText, "");
 }
 
-TEST_F(ComputeDayCaching, YearTextsKeepTheDayThatRenewedThem) {
-    // The first day of the lunar year computed decides the year name for the whole year.
-    ComputeDay(record, Day(2013, 2, 5));  // lunar 2012, after 立春
-    EXPECT_EQ(record.YearCycleText, "癸巳");
-    ComputeDay(record, Day(2013, 1, 20));  // lunar 2012, before 立春: not renewed
-    EXPECT_EQ(record.YearCycleText, "癸巳");
+// The year name changes on the day of 立春 and the animal is the one of its earthly branch,
+// whichever day the record computed before: on a new record, after a day of the year before
+// and after a day of the year after, in either lunar year.
+TEST(ComputeDay, YearNameAndAnimalDependOnTheDateOnly) {
+    struct YearCase {
+        int year, month, day;
+        const char* yearName;
+        const char* animal;
+    };
+    const YearCase cases[] = {
+        {2024, 2, 3, "癸卯", "兔"},  {2024, 2, 4, "甲辰", "龙"},   // 立春 before 春节 (02-10)
+        {2024, 2, 9, "甲辰", "龙"},  {2024, 2, 10, "甲辰", "龙"},  // 除夕, 春节
+        {2023, 1, 21, "壬寅", "虎"}, {2023, 1, 22, "壬寅", "虎"},  // 春节 before 立春 (02-04)
+        {2023, 2, 3, "壬寅", "虎"},  {2023, 2, 4, "癸卯", "兔"},  {2013, 2, 9, "癸巳", "蛇"},
+        {2013, 1, 20, "壬辰", "龙"}, {1911, 1, 15, "庚戌", "狗"}, {1911, 2, 5, "辛亥", "猪"},
+        {1582, 10, 4, "壬午", "马"}, {1, 1, 1, "辛酉", "鸡"},  // year 0 named as year 1
+    };
+    for (const YearCase& c : cases) {
+        const DateValue x = Day(c.year, c.month, c.day);
+        for (const DateValue before : {0.0, x - 40, x + 40, x - 400, x + 400}) {
+            TChnCal record;
+            if (before != 0) ComputeDay(record, before);
+            ComputeDay(record, x);
+            EXPECT_EQ(record.YearCycleText, c.yearName)
+                << c.year << "-" << c.month << "-" << c.day << " after " << before;
+            EXPECT_EQ(record.AnimalText, c.animal)
+                << c.year << "-" << c.month << "-" << c.day << " after " << before;
+        }
+    }
+}
+
+// The reign era follows the Gregorian year, also in a lunar year that spans two of them.
+TEST(ComputeDay, ReignEraFollowsTheGregorianYear) {
+    TChnCal record;
+    ComputeDay(record, Day(1910, 12, 31));
+    ComputeDay(record, Day(1911, 1, 15));  // still the lunar year 1910
+    EXPECT_EQ(record.ReignEraText, "[近、现代]中华民国  民国元年");
 }
 
 TEST_F(ComputeDayCaching, LeapMonthAfterTheMonthItRepeats) {

@@ -115,6 +115,55 @@ TEST(ComputeMonth, LowerLinePrecedence) {
     }
 }
 
+// Before the reform the month is the Julian one: its days stand under the engine's weekdays (1
+// May 1500 was a Friday, while the proleptic Gregorian day of that name is a Tuesday), the week
+// numbers run with the rows (1582 counts its weeks from its Julian 1 January), and October 1582
+// goes from the 4th (Thursday) to the 15th (Friday).
+TEST(ComputeMonth, MonthsBeforeAndAtTheReform) {
+    struct ReformCase {
+        DateValue x;
+        std::vector<std::pair<int, int>> cellAndDay;  // cell i holds day d
+        std::size_t days;
+        std::array<std::string, 6> weeks;
+    };
+    const ReformCase cases[] = {
+        {Day(1500, 5, 1),
+         {{6, 1}, {7, 2}, {8, 3}, {36, 31}},
+         31,
+         {"18", "19", "20", "21", "22", ""}},
+        {Day(1582, 10, 4),
+         {{2, 1}, {5, 4}, {6, 15}, {7, 16}, {22, 31}},
+         21,
+         {"40", "41", "42", "", "", ""}},  // Sunday the 31st is in week 42
+        {Day(1582, 11, 1), {{2, 1}, {31, 30}}, 30, {"43", "44", "45", "46", "47", ""}},
+        {Day(2024, 2, 1), {{5, 1}, {33, 29}}, 29, {"5", "6", "7", "8", "9", ""}},
+    };
+    for (const ReformCase& c : cases) {
+        const MonthModel m = Month(c.x);
+        EXPECT_EQ(DayCellsOf(m).size(), c.days) << m.YearText << "-" << m.MonthText;
+        for (const auto& [cell, day] : c.cellAndDay)
+            EXPECT_EQ(m.Cell(cell).DayOfMonth, day) << m.YearText << "-" << m.MonthText;
+        EXPECT_EQ(m.WeekNumbers, c.weeks) << m.YearText << "-" << m.MonthText;
+    }
+    // The days the reform skipped have no cell.
+    const MonthModel october = Month(Day(1582, 10, 15));
+    EXPECT_EQ(october.SelectedCell, 6);
+    for (int i = 1; i <= kLastDayCell; ++i) {
+        const int d = october.Cell(i).DayOfMonth;
+        EXPECT_TRUE(d == 0 || d <= 4 || d >= 15) << d;
+    }
+}
+
+// The next year's 小寒 falls on 26 December 1581 and shows there.
+TEST(ComputeMonth, TermOfTheNextYearInDecember) {
+    const MonthModel m = Month(Day(1581, 12, 1));
+    std::vector<std::string> terms;
+    for (int i = 1; i <= kLastDayCell; ++i)
+        if (m.Cell(i).LunarLineColor == kColours.ColorLunarHolDay)
+            terms.push_back(std::to_string(m.Cell(i).DayOfMonth) + " " + m.Cell(i).LunarLine);
+    EXPECT_EQ(terms, (std::vector<std::string>{"12 冬至", "26 小寒"}));
+}
+
 TEST(ComputeMonth, RecordDescribesTheLastDayOfTheMonth) {
     TChnCal dayInfo;
     ComputeMonth(dayInfo, Day(2015, 3, 18), kColours);

@@ -14,14 +14,13 @@ Invocation RunWith(std::vector<std::string> arguments) {
 }
 
 TEST(CliLunar, OneLinePerDate) {
-    const Invocation r = RunWith({"lunar", "2024-02-10", "2023-03-22T23:59", "1582-10-10",
-                                  "1582-10-04", "2101-01-01", "0001-01-01T12:00:00"});
+    const Invocation r = RunWith({"lunar", "2024-02-10", "2023-03-22T23:59", "1582-10-04",
+                                  "2101-01-01", "0001-01-01T12:00:00"});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out,
               "2024-02-10\t2024\t1\t0\t1\n"
               "2023-03-22\t2023\t2\t1\t1\n"
-              "1582-10-10\t1582\t2\t0\t-1\n"  // a date the reform skipped
               "1582-10-04\t1582\t9\t0\t18\n"
               "2101-01-01\t-\n"
               "0001-01-01\t0\t11\t0\t19\n");
@@ -34,6 +33,14 @@ TEST(CliLunar, Range) {
               "2025-04-26\t2025\t3\t0\t29\n"
               "2025-04-27\t2025\t3\t0\t30\n"
               "2025-04-28\t2025\t4\t0\t1\n");
+
+    // The calendar went from 1582-10-04 straight to 1582-10-15.
+    r = RunWith({"lunar", "--from", "1582-10-03", "--to", "1582-10-16"});
+    EXPECT_EQ(r.out,
+              "1582-10-03\t1582\t9\t0\t17\n"
+              "1582-10-04\t1582\t9\t0\t18\n"
+              "1582-10-15\t1582\t9\t0\t19\n"
+              "1582-10-16\t1582\t9\t0\t20\n");
 
     r = RunWith({"--crlf", "lunar", "--from", "1901-01-01", "--to", "2100-12-31"});
     EXPECT_EQ(r.exitCode, 0);
@@ -54,8 +61,11 @@ TEST(CliTerms, TwentyFourLines) {
     r = RunWith({"terms", "2083"});
     EXPECT_NE(r.out.find("\n3\t立春\t02-03\t35.00358\n"), std::string::npos);
 
+    // A term before 1 January falls on a day of the previous December.
     r = RunWith({"--gbk", "terms", "1582"});
-    EXPECT_TRUE(r.out.starts_with("1\t\xD0\xA1\xBA\xAE\t01--5\t-4.11296\n")) << "GBK 小寒";
+    EXPECT_TRUE(r.out.starts_with("1\t\xD0\xA1\xBA\xAE\t12-26\t-4.11296\n")) << "GBK 小寒";
+    r = RunWith({"terms", "837"});
+    EXPECT_TRUE(r.out.starts_with("1\t小寒\t12-31\t0.98972\n")) << r.out;
 }
 
 TEST(CliCalendar, BadUsageExitsTwoWithNothingOnStdout) {
@@ -67,6 +77,10 @@ TEST(CliCalendar, BadUsageExitsTwoWithNothingOnStdout) {
         {"lunar", "--from", "2024-01-02", "--to", "2024-01-01"},
         {"lunar", "--from", "2024-01-01", "--to", "2024-01-02", "2024-01-03"},
         {"lunar", "--to"},
+        {"lunar", "1582-10-05"},  // the ten days the reform skipped
+        {"lunar", "1582-10-14T12:00"},
+        {"lunar", "--from", "1582-10-10", "--to", "1582-10-20"},
+        {"day", "1582-10-10"},
         {"terms"},
         {"terms", "20x4"},
         {"terms", "2024", "2025"},

@@ -1,9 +1,12 @@
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QDate>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 #include <set>
 
 #include "widgets/calendar_menus.h"
@@ -42,6 +45,8 @@ class CalendarNavigationTest : public QObject {
   private slots:
     void initTestCase() { InstallFaceSubstitutions(); }
     void spinnerStepsKeepTheDay();
+    void yearTextsHoweverTheDateWasReached();
+    void wheelStepsMonths();
     void monthMenuItemsAndTags();
     void yearMenuItemsAndTags();
     void menuPicksKeepTheDay();
@@ -94,12 +99,94 @@ void CalendarNavigationTest::spinnerStepsKeepTheDay() {
         QCOMPARE(c.YearLabel()->text(), QString::number(shown.year));
     }
 
-    // Below year 1 no day exists: the step goes to the current date.
+    // Below year 1 no day exists: the step is refused like one after December 2100.
     TChnCalendar c;
     c.SetDateTime(Day(1, 1, 5));
-    const DateValue before = NowLocal();
+    QSignalSpy changes(&c, &TChnCalendar::OnChange);
     c.MonthSpin()->Step(-1);
-    QVERIFY(c.DateTime() >= before && c.DateTime() <= NowLocal());
+    QCOMPARE(c.DateTime(), Day(1, 1, 5));
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(c.YearSpin()->Position(), 1);
+    QCOMPARE(c.MonthSpin()->Position(), 1);
+}
+
+// The wheel over the grid steps months, up (away from the user) to earlier ones, and stops at
+// the ends of the range as the month spinner does.
+void CalendarNavigationTest::wheelStepsMonths() {
+    struct Case {
+        const char* name;
+        DateValue start;
+        int angle;  // eighths of a degree, 120 per notch
+        DateValue expected;
+    };
+    const Case cases[] = {
+        {"up", Day(2024, 3, 31), 120, Day(2024, 2, 29)},
+        {"down", Day(2024, 12, 15), -120, Day(2025, 1, 15)},
+        {"two notches up", Day(2024, 2, 10), 240, Day(2023, 12, 10)},
+        {"half notches", Day(2024, 2, 10), 60, Day(2024, 2, 10)},
+        {"up at January of year 1", Day(1, 1, 20), 120, Day(1, 1, 20)},
+        {"down at December 2100", Day(2100, 12, 20), -120, Day(2100, 12, 20)},
+    };
+    for (const Case& test : cases) {
+        TChnCalendar c;
+        c.resize(600, 400);
+        c.show();
+        c.SetDateTime(test.start);
+        const QPointF at = c.DayGrid()->CellRect(3, 3).center();
+        QWheelEvent wheel(at, c.DayGrid()->mapToGlobal(at), QPoint(), QPoint(0, test.angle),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(c.DayGrid(), &wheel);
+        QVERIFY2(c.DateTime() == test.expected, test.name);
+        const CivilDate shown = DecodeDate(test.expected);
+        QVERIFY2(c.MonthSpin()->Position() == shown.month, test.name);
+        QVERIFY2(c.YearSpin()->Position() == shown.year, test.name);
+    }
+}
+
+// The title's year name and animal and the summary's reign era are those of the selected date,
+// whether the month was reached by stepping forward, stepping back, a year step or directly.
+void CalendarNavigationTest::yearTextsHoweverTheDateWasReached() {
+    struct Case {
+        int year, month, day;
+        const char* yearName;
+        const char* animal;
+        const char* summary;  // the start of the summary line
+    };
+    const Case cases[] = {
+        {2024, 2, 3, "癸卯", "兔年", "2024-02-03 农历"},
+        {2024, 2, 4, "甲辰", "龙年", "2024-02-04"},
+        {2024, 2, 10, "甲辰", "龙年", "2024-02-10"},
+        {2023, 1, 22, "壬寅", "虎年", "2023-01-22"},
+        {2023, 2, 4, "癸卯", "兔年", "2023-02-04"},
+        {2013, 2, 9, "癸巳", "蛇年", "2013-02-09"},
+        {1911, 1, 15, "庚戌", "狗年", "[近、现代]中华民国  民国元年 农历"},
+        {1911, 2, 5, "辛亥", "猪年", "[近、现代]中华民国  民国元年 农历"},
+    };
+    enum Path { Direct, MonthForward, MonthBack, YearForward, YearBack };
+    for (const Case& test : cases) {
+        const DateValue target = Day(test.year, test.month, test.day);
+        for (const Path path : {Direct, MonthForward, MonthBack, YearForward, YearBack}) {
+            TChnCalendar c;
+            const int monthDelta = path == MonthForward ? 1 : path == MonthBack ? -1 : 0;
+            const int yearDelta = path == YearForward ? 1 : path == YearBack ? -1 : 0;
+            QDate start = QDate(test.year, test.month, test.day).addMonths(-monthDelta);
+            start = start.addYears(-yearDelta);
+            c.SetDateTime(Day(start.year(), start.month(), start.day()));
+            if (monthDelta != 0) c.MonthSpin()->Step(monthDelta);
+            if (yearDelta != 0) c.YearSpin()->Step(yearDelta);
+            if (path == Direct) c.SetDateTime(target);
+            const QString where = QStringLiteral("%1-%2-%3 path %4")
+                                      .arg(test.year)
+                                      .arg(test.month)
+                                      .arg(test.day)
+                                      .arg(static_cast<int>(path));
+            QVERIFY2(c.DateTime() == target, qPrintable(where));
+            QVERIFY2(c.Cell(kYearCycleCell).DayText == test.yearName, qPrintable(where));
+            QVERIFY2(c.Cell(kAnimalCell).DayText == test.animal, qPrintable(where));
+            QVERIFY2(c.SelectedLabel()->text().startsWith(QString::fromUtf8(test.summary)),
+                     qPrintable(where + " " + c.SelectedLabel()->text()));
+        }
+    }
 }
 
 void CalendarNavigationTest::monthMenuItemsAndTags() {

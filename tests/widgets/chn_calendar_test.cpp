@@ -35,6 +35,7 @@ class ChnCalendarTest : public QObject {
     void windowCreationSetsNowAndShowsTitle();
     void cellsAreDistributedOverTheGrid();
     void daySelectionSetsTheDate();
+    void theReformMonthAsItWas();
 };
 
 void ChnCalendarTest::initialValues() {
@@ -233,6 +234,24 @@ void ChnCalendarTest::daySelectionSetsTheDate() {
     QCOMPARE(c.DateTime(), Day(2015, 3, 4));
     g.SetRow(0);  // the weekday titles are never selected
     QCOMPARE(g.Row(), 1);
+}
+
+// October 1582 goes from the 4th to the 15th: the skipped days cannot be selected, and a step
+// that keeps the day of the month lands on the 4th instead.
+void ChnCalendarTest::theReformMonthAsItWas() {
+    TChnCalendar c;
+    c.SetDateTime(Day(1582, 9, 12));
+    c.MonthSpin()->Step(1);
+    QCOMPARE(c.DateTime(), Day(1582, 10, 4));
+    QCOMPARE(c.Cell(5).DayText, std::string("4"));   // Thursday
+    QCOMPARE(c.Cell(6).DayText, std::string("15"));  // Friday
+    QSignalSpy changes(&c, &TChnCalendar::OnChange);
+    c.SetDateTime(Day(1582, 10, 10));
+    QCOMPARE(c.DateTime(), Day(1582, 10, 4));
+    QCOMPARE(changes.count(), 0);
+    c.SetDateTime(Day(1583, 10, 12));
+    c.YearSpin()->Step(-1);
+    QCOMPARE(c.DateTime(), Day(1582, 10, 4));
 }
 
 }  // namespace tarnvik
