@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarnvik {
@@ -26,6 +28,26 @@ struct PriceOutcome {
     std::string message;  // the box text for kMessage and kError
     std::vector<std::string> lines;
 };
+
+// One printed level of a price command: its row in the ratio table (0-based), the ratio as
+// printed, the target price as printed (before the decimals are applied) and its remark.
+struct PriceLevel {
+    std::size_t row = 0;
+    double ratio = 0;
+    float price = 0;
+    std::string_view remark;
+};
+
+enum class PriceCommand { kHighDown, kLowUp, kResistance, kSupport };
+
+// A command's outcome together with the levels its lines print, computed once, so that a chart
+// drawing the levels and the log listing them cannot disagree. Levels are empty unless the
+// outcome is kOutput.
+struct PriceResult {
+    PriceOutcome outcome;
+    std::vector<PriceLevel> levels;
+};
+PriceResult RunPriceCommand(PriceCommand command, const PriceInputs& inputs);
 
 PriceOutcome HighDown(const PriceInputs& inputs);    // 高点下跌
 PriceOutcome LowUp(const PriceInputs& inputs);       // 低点上涨
