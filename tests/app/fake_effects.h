@@ -24,6 +24,8 @@ class FakeEffects : public UiEffects {
     std::vector<QUrl> urls;
 
     std::deque<QString> saveNames;  // a null string cancels the dialog
+    std::deque<std::optional<QString>> openNames;
+    std::vector<QString> openFilters;
     std::deque<std::optional<QFont>> fonts;
     std::deque<std::optional<QColor>> colors;
 
@@ -42,6 +44,10 @@ class FakeEffects : public UiEffects {
         const QString name = saveNames.front();
         saveNames.pop_front();
         return name;
+    }
+    std::optional<QString> askOpenFileName(QWidget*, const QString& filter) override {
+        openFilters.push_back(filter);
+        return Next(openNames);
     }
     std::optional<QFont> askFont(QWidget*, const QFont& initial) override {
         initialFonts.push_back(initial);
