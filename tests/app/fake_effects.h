@@ -24,7 +24,7 @@ class FakeEffects : public UiEffects {
     std::vector<QUrl> urls;
 
     std::deque<QString> saveNames;  // a null string cancels the dialog
-    std::deque<std::optional<QString>> openNames;
+    std::deque<QString> openNames;  // a null string (or none) cancels the dialog
     std::vector<QString> openFilters;
     std::deque<std::optional<QFont>> fonts;
     std::deque<std::optional<QColor>> colors;
@@ -47,7 +47,11 @@ class FakeEffects : public UiEffects {
     }
     std::optional<QString> askOpenFileName(QWidget*, const QString& filter) override {
         openFilters.push_back(filter);
-        return Next(openNames);
+        if (openNames.empty()) return std::nullopt;
+        const QString name = openNames.front();
+        openNames.pop_front();
+        if (name.isNull()) return std::nullopt;
+        return name;
     }
     std::optional<QFont> askFont(QWidget*, const QFont& initial) override {
         initialFonts.push_back(initial);
