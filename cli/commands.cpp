@@ -8,6 +8,7 @@ std::span<const Command> Commands() {
         {"price", kPriceUsage, RunPrice}, {"project", kProjectUsage, RunProject},
         {"lunar", kLunarUsage, RunLunar}, {"terms", kTermsUsage, RunTerms},
         {"day", kDayUsage, RunDay},       {"month", kMonthUsage, RunMonth},
+        {"chart", kChartUsage, RunChart},
     };
     return kCommands;
 }

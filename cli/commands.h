@@ -25,4 +25,7 @@ CommandResult RunDay(Arguments arguments);
 extern const std::string_view kMonthUsage;
 CommandResult RunMonth(Arguments arguments);
 
+extern const std::string_view kChartUsage;
+CommandResult RunChart(Arguments arguments);
+
 }  // namespace tarnvik::cli
