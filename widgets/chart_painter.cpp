@@ -207,8 +207,15 @@ void PaintWindows(QPainter& p, const ChartView& v, const std::vector<WindowLine>
     const ChartLayout& l = v.layout();
     const QFontMetricsF metrics(p.font());
     // Labels take the first of two rows where they do not overlap the one before.
+    // Labels are placed left to right, whatever order the command lists its dates in.
+    std::vector<const WindowLine*> sorted;
+    for (const WindowLine& window : windows)
+        sorted.push_back(&window);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const WindowLine* a, const WindowLine* b) { return a->day < b->day; });
     double rowRight[2] = {-1e9, -1e9};
-    for (const WindowLine& window : windows) {
+    for (const WindowLine* line : sorted) {
+        const WindowLine& window = *line;
         const double x = std::floor(v.XOfSlot(v.axis().SlotOf(window.day))) + 0.5;
         if (x < l.price.left || x > l.price.right()) continue;
         QPen pen(window.focal ? kFocal : kWindow, 1, window.focal ? Qt::SolidLine : Qt::DashLine);
