@@ -65,6 +65,13 @@ std::optional<QString> DesktopEffects::askSaveFileName(QWidget* parent, const QS
     return name;
 }
 
+std::optional<QString> DesktopEffects::askOpenFileName(QWidget* parent, const QString& filter) {
+    if (unattended_) return std::nullopt;
+    const QString name = QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+    if (name.isEmpty()) return std::nullopt;
+    return name;
+}
+
 std::optional<QFont> DesktopEffects::askFont(QWidget* parent, const QFont& initial) {
     if (unattended_) return std::nullopt;
     bool ok = false;

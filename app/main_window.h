@@ -23,6 +23,7 @@ class QTimer;
 namespace tarnvik {
 
 class BannerFlow;
+class ChartWindow;
 class OutputLog;
 class TbsSkinLinkImage;
 class TChnCalendar;
@@ -50,6 +51,7 @@ class Tform1 : public QMainWindow {
     void N7Click();
     void N5Click();
     void N17Click();
+    void NChartClick();
     void NCutClick();
     void NCopyClick();
     void NPasteClick();
@@ -155,6 +157,7 @@ class Tform1 : public QMainWindow {
     std::optional<QFont> lastFont_;
     std::optional<QColor> lastColor_;
     std::unique_ptr<BannerFlow> banners_;  // fills img2 and img3 on showing
+    ChartWindow* chartWindow_ = nullptr;   // made on first use, a child of this window
 };
 
 }  // namespace tarnvik

@@ -198,6 +198,8 @@ void Tform1::buildMenus() {
     action(N4, "N12", "大盘波浪", &Tform1::N12Click);
     action(N4, "N7", "记事本", &Tform1::N7Click);
     action(N4, "N5", "计算器", &Tform1::N5Click);
+    action(N4, "NChart", "K线图…", &Tform1::NChartClick)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
 
     QAction* N13 = mm1->addAction(QStringLiteral(" "));  // spacer, enabled, no command
     N13->setObjectName(QStringLiteral("N13"));

@@ -24,6 +24,8 @@ class UiEffects {
 
     // The save dialog; nullopt when the user cancels.
     virtual std::optional<QString> askSaveFileName(QWidget* parent, const QString& proposed) = 0;
+    // The open dialog with a file-type filter ("行情文件 (*.day *.csv)"); nullopt on cancel.
+    virtual std::optional<QString> askOpenFileName(QWidget* parent, const QString& filter) = 0;
     virtual std::optional<QFont> askFont(QWidget* parent, const QFont& initial) = 0;
     virtual std::optional<QColor> askColor(QWidget* parent, const QColor& initial) = 0;
 

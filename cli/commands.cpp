@@ -13,6 +13,7 @@ std::span<const Command> Commands() {
         {"month", kMonthUsage, RunMonth},
         // Beyond the window's pages.
         {"quotes", kQuotesUsage, RunQuotes},
+        {"chart", kChartUsage, RunChart},
         {"pnl", kPnlUsage, RunPnl},
     };
     return kCommands;

@@ -31,4 +31,7 @@ CommandResult RunPnl(Arguments arguments);
 extern const std::string_view kQuotesUsage;
 CommandResult RunQuotes(Arguments arguments);
 
+extern const std::string_view kChartUsage;
+CommandResult RunChart(Arguments arguments);
+
 }  // namespace tarnvik::cli

@@ -178,25 +178,10 @@ std::optional<PriceOutcome> CheckInputs(Reads reads, const PriceInputs& inputs, 
 
 }  // namespace
 
-std::vector<PriceLevel> PriceLevels(PriceCommand command, double high, double low) {
-    const PriceCommandRow& c = RowOf(command);
-    std::vector<PriceLevel> levels;
-    levels.reserve(kPriceRatios.size());
-    for (std::size_t k = 0; k < kPriceRatios.size(); ++k) {
-        const long double ratio = c.printsComplement
-                                      ? 1.0L - kPriceRatios[k].ratio
-                                      : static_cast<long double>(kPriceRatios[k].ratio);
-        const float price = Target(c.target(high, low, ratio));
-        levels.push_back({k, static_cast<double>(ratio), price,
-                          c.showsRemark ? kPriceRatios[k].remark : std::string_view()});
-    }
-    return levels;
-}
-
-PriceOutcome RunPriceCommand(PriceCommand command, const PriceInputs& inputs) {
+PriceResult RunPriceCommand(PriceCommand command, const PriceInputs& inputs) {
     const PriceCommandRow& c = RowOf(command);
     PricePair p;
-    if (auto early = CheckInputs(c.reads, inputs, p)) return *early;
+    if (auto early = CheckInputs(c.reads, inputs, p)) return {*early, {}};
     const std::string& quoted = c.fromHigh ? inputs.high : inputs.low;
     std::vector<std::string> lines = {
         std::string(c.title),
@@ -204,30 +189,39 @@ PriceOutcome RunPriceCommand(PriceCommand command, const PriceInputs& inputs) {
         std::string(c.fromPrefix) + quoted + std::string(c.fromSuffix),
         "",
     };
-    for (const PriceLevel& level : PriceLevels(command, p.high, p.low)) {
-        const bool printed = level.price > 0;
-        if (printed)
-            lines.push_back("第  " + RowNumber(level.row) + std::string(c.rowLabel) +
+    std::vector<PriceLevel> levels;
+    for (std::size_t k = 0; k < kPriceRatios.size(); ++k) {
+        const long double ratio = c.printsComplement
+                                      ? 1.0L - kPriceRatios[k].ratio
+                                      : static_cast<long double>(kPriceRatios[k].ratio);
+        const float price = Target(c.target(p.high, p.low, ratio));
+        const bool printed = price > 0;
+        if (printed) {
+            const PriceLevel level{k, static_cast<double>(ratio), price,
+                                   c.showsRemark ? kPriceRatios[k].remark : std::string_view()};
+            lines.push_back("第  " + RowNumber(k) + std::string(c.rowLabel) +
                             FormatGeneral(level.ratio) + std::string(c.arrow) +
-                            FormatFixed(level.price, inputs.decimals) + std::string(level.remark));
+                            FormatFixed(price, inputs.decimals) + std::string(level.remark));
+            levels.push_back(level);
+        }
         if (c.blanks == Blanks::kAfterEveryRow ||
             (printed && c.blanks == Blanks::kAfterPrintedRows))
             lines.emplace_back();
     }
-    return Output(std::move(lines));
+    return {Output(std::move(lines)), std::move(levels)};
 }
 
 PriceOutcome HighDown(const PriceInputs& inputs) {
-    return RunPriceCommand(PriceCommand::kHighDown, inputs);
+    return RunPriceCommand(PriceCommand::kHighDown, inputs).outcome;
 }
 PriceOutcome LowUp(const PriceInputs& inputs) {
-    return RunPriceCommand(PriceCommand::kLowUp, inputs);
+    return RunPriceCommand(PriceCommand::kLowUp, inputs).outcome;
 }
 PriceOutcome Resistance(const PriceInputs& inputs) {
-    return RunPriceCommand(PriceCommand::kResistance, inputs);
+    return RunPriceCommand(PriceCommand::kResistance, inputs).outcome;
 }
 PriceOutcome Support(const PriceInputs& inputs) {
-    return RunPriceCommand(PriceCommand::kSupport, inputs);
+    return RunPriceCommand(PriceCommand::kSupport, inputs).outcome;
 }
 
 }  // namespace tarnvik

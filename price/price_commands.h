@@ -29,22 +29,25 @@ struct PriceOutcome {
     std::vector<std::string> lines;
 };
 
-enum class PriceCommand { kHighDown, kLowUp, kResistance, kSupport };
-
-// One row of a command's table of targets, before it is printed.
+// One printed level of a price command: its row in the ratio table (0-based), the ratio as
+// printed, the target price as printed (before the decimals are applied) and its remark.
 struct PriceLevel {
-    std::size_t row;          // 0-based row of the ratio table
-    double ratio;             // the ratio as printed (支撑线 prints 1 - ratio)
-    float price;              // the target; printed only when positive
-    std::string_view remark;  // the key levels' remark, empty where the command prints none
+    std::size_t row = 0;
+    double ratio = 0;
+    float price = 0;
+    std::string_view remark;
 };
 
-// The 24 targets of a command from prices its checks have accepted (支撑线 reads only the high,
-// 阻力线 only the low); the chart draws exactly what the lines print.
-std::vector<PriceLevel> PriceLevels(PriceCommand command, double high, double low);
+enum class PriceCommand { kHighDown, kLowUp, kResistance, kSupport };
 
-// Runs a command on the boxes' texts: the checks in the command's order, then its lines.
-PriceOutcome RunPriceCommand(PriceCommand command, const PriceInputs& inputs);
+// A command's outcome together with the levels its lines print, computed once, so that a chart
+// drawing the levels and the log listing them cannot disagree. Levels are empty unless the
+// outcome is kOutput.
+struct PriceResult {
+    PriceOutcome outcome;
+    std::vector<PriceLevel> levels;
+};
+PriceResult RunPriceCommand(PriceCommand command, const PriceInputs& inputs);
 
 PriceOutcome HighDown(const PriceInputs& inputs);    // 高点下跌
 PriceOutcome LowUp(const PriceInputs& inputs);       // 低点上涨

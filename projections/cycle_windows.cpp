@@ -13,16 +13,27 @@ constexpr int kCycleLength = 60;
 constexpr int kIndexCycles = 151;
 constexpr int kStockCycles = 11;
 
+std::vector<CycleDate> CycleDates(DateValue base, int cycles) {
+    std::vector<CycleDate> dates;
+    for (int c = 0; c < cycles; ++c)
+        for (int mark : kCycleMarks)
+            dates.push_back({c, mark, ShiftOffWeekend(base + kCycleLength * c + mark)});
+    return dates;
+}
+
 // Four marks per cycle, each cycle closed by a line holding one space.
 void AppendCycles(std::vector<std::string>& lines, DateValue base, int cycles) {
-    for (int c = 0; c < cycles; ++c) {
-        for (int mark : kCycleMarks)
-            lines.push_back(LunarDateLine(ShiftOffWeekend(base + kCycleLength * c + mark)));
-        lines.emplace_back(" ");
+    for (const CycleDate& d : CycleDates(base, cycles)) {
+        lines.push_back(LunarDateLine(d.date));
+        if (d.mark == kCycleMarks.back()) lines.emplace_back(" ");
     }
 }
 
 }  // namespace
+
+std::vector<CycleDate> StockCycleDates(DateValue start) {
+    return CycleDates(start, kStockCycles);
+}
 
 std::vector<std::string> IndexCycleWindows() {
     const DateValue indexBaseDate = *TryEncodeDate(1991, 1, 30);

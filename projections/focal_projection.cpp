@@ -12,6 +12,19 @@ std::string FocalLine(int n, double distance, DateValue date) {
            FormatDate("yyyy年mm月dd日", date) + "  星期" + WeekdayName(WeekdayOf(date));
 }
 
+std::vector<FocalDate> FocalDates(DateValue f, const FocalSettings& settings) {
+    std::vector<FocalDate> dates;
+    for (int n = settings.lastTerm; n >= 2; --n) {
+        const DateValue d = ShiftOffWeekend(f - settings.projectionOffset(n));
+        dates.push_back({n, f - d, d, true});
+    }
+    for (int n = 2; n <= settings.lastTerm; ++n) {
+        const DateValue d = ShiftOffWeekend(f + settings.projectionOffset(n));
+        dates.push_back({n, d - f, d, false});
+    }
+    return dates;
+}
+
 std::vector<std::string> FocalProjection(DateValue f, const FocalSettings& settings) {
     std::vector<std::string> lines;
     if (settings.leadingEmptyLine) lines.emplace_back();
@@ -22,19 +35,17 @@ std::vector<std::string> FocalProjection(DateValue f, const FocalSettings& setti
     lines.push_back("以" + FormatDate("yyyy年mm月dd日", f) + "为焦点推算");
     lines.emplace_back();
 
+    const std::vector<FocalDate> dates = FocalDates(f, settings);
     lines.emplace_back(settings.earlierHeading);
     if (settings.emptyLineAfterEarlierHeading) lines.emplace_back();
-    for (int n = settings.lastTerm; n >= 2; --n) {
-        const DateValue d = ShiftOffWeekend(f - settings.projectionOffset(n));
-        lines.push_back(FocalLine(n, f - d, d));
-        lines.emplace_back();
-    }
-
-    lines.emplace_back("向后推算");
-    if (settings.emptyLineAfterLaterHeading) lines.emplace_back();
-    for (int n = 2; n <= settings.lastTerm; ++n) {
-        const DateValue d = ShiftOffWeekend(f + settings.projectionOffset(n));
-        lines.push_back(FocalLine(n, d - f, d));
+    bool later = false;
+    for (const FocalDate& d : dates) {
+        if (!d.earlier && !later) {
+            later = true;
+            lines.emplace_back("向后推算");
+            if (settings.emptyLineAfterLaterHeading) lines.emplace_back();
+        }
+        lines.push_back(FocalLine(d.n, d.distance, d.date));
         lines.emplace_back();
     }
     return lines;

@@ -24,6 +24,8 @@ class FakeEffects : public UiEffects {
     std::vector<QUrl> urls;
 
     std::deque<QString> saveNames;  // a null string cancels the dialog
+    std::deque<QString> openNames;  // a null string (or none) cancels the dialog
+    std::vector<QString> openFilters;
     std::deque<std::optional<QFont>> fonts;
     std::deque<std::optional<QColor>> colors;
 
@@ -41,6 +43,14 @@ class FakeEffects : public UiEffects {
         }
         const QString name = saveNames.front();
         saveNames.pop_front();
+        return name;
+    }
+    std::optional<QString> askOpenFileName(QWidget*, const QString& filter) override {
+        openFilters.push_back(filter);
+        if (openNames.empty()) return std::nullopt;
+        const QString name = openNames.front();
+        openNames.pop_front();
+        if (name.isNull()) return std::nullopt;
         return name;
     }
     std::optional<QFont> askFont(QWidget*, const QFont& initial) override {

@@ -13,6 +13,7 @@ class FakeUiEffects : public UiEffects {
     void showMessage(QWidget*, const QString&, const QString&) override {}
     void showError(QWidget*, const QString&, const QString&) override {}
     std::optional<QString> askSaveFileName(QWidget*, const QString&) override { return {}; }
+    std::optional<QString> askOpenFileName(QWidget*, const QString&) override { return {}; }
     std::optional<QFont> askFont(QWidget*, const QFont&) override { return {}; }
     std::optional<QColor> askColor(QWidget*, const QColor&) override { return {}; }
     void startProgram(Program) override {}

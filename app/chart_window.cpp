@@ -1,0 +1,349 @@
+#include "app/chart_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSettings>
+#include <QStatusBar>
+
+#include "app/app_texts.h"
+#include "app/ui_effects.h"
+#include "chart/bar_file.h"
+#include "widgets/chart_widget.h"
+
+namespace tarnvik {
+namespace {
+
+constexpr int kRecentCount = 8;
+constexpr const char* kSizeKey = "chart/size";
+constexpr const char* kRecentKey = "chart/recentFiles";
+constexpr const char* kFileFilter = "行情文件 (*.day *.csv *.txt *.tsv);;所有文件 (*)";
+constexpr const char* kPickBarsFirst = "请先在图上右键单击K线，选定高点和低点。";
+constexpr const char* kPickFocalFirst = "请先在图上右键单击K线，选定焦点。";
+constexpr const char* kPickWaveFirst = "请先在图上右键单击K线，选定波浪起点（焦点）和终点。";
+
+QString Text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+QString Text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+struct FocalItem {
+    FocalCommand command;
+    const char* caption;
+};
+constexpr FocalItem kFocalItems[] = {
+    {FocalCommand::kFibonacci, "斐波那契推演"},  {FocalCommand::kLucas, "鲁卡斯"},
+    {FocalCommand::kSpiralTime, "螺旋时间推演"}, {FocalCommand::kCarolan, "嘉路兰螺旋"},
+    {FocalCommand::kSolarMonth, "节月系推演"},
+};
+
+struct PriceItem {
+    PriceCommand command;
+    const char* caption;
+};
+constexpr PriceItem kPriceItems[] = {
+    {PriceCommand::kHighDown, "高点下跌"},
+    {PriceCommand::kLowUp, "低点上涨"},
+    {PriceCommand::kResistance, "阻力线"},
+    {PriceCommand::kSupport, "支撑线"},
+};
+
+}  // namespace
+
+ChartWindow::ChartWindow(UiEffects& effects, ChartHost host, QWidget* parent)
+    : QMainWindow(parent), effects_(effects), host_(std::move(host)) {
+    setWindowTitle(Text("K线图"));
+    setAcceptDrops(true);
+    chart_ = new ChartWidget(this);
+    setCentralWidget(chart_);
+    status_ = new QLabel(this);
+    statusBar()->addWidget(status_, 1);
+    connect(chart_, &ChartWidget::barMenuRequested, this, &ChartWindow::showBarMenu);
+
+    QSettings settings;
+    resize(settings.value(kSizeKey, QSize(1100, 680)).toSize());
+    recent_ = settings.value(kRecentKey).toStringList();
+    buildMenus();
+    updateStatus();
+}
+
+ChartWindow::~ChartWindow() = default;
+
+void ChartWindow::buildMenus() {
+    QMenu* file = menuBar()->addMenu(Text("文件"));
+    QAction* open = file->addAction(Text("打开…"), this, &ChartWindow::openByDialog);
+    open->setShortcut(QKeySequence::Open);
+    recentMenu_ = file->addMenu(Text("最近打开"));
+    rebuildRecentMenu();
+    QAction* save = file->addAction(Text("导出图片…"), this, &ChartWindow::exportByDialog);
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    file->addSeparator();
+    file->addAction(Text("关闭"), this, &QWidget::close);
+
+    QMenu* view = menuBar()->addMenu(Text("查看"));
+    QAction* fit = view->addAction(Text("全部显示"), this, [this] {
+        chart_->view().FitAll();
+        chart_->refresh();
+    });
+    fit->setShortcut(QKeySequence(Qt::Key_F));
+    QAction* log = view->addAction(Text("对数坐标"));
+    log->setCheckable(true);
+    log->setShortcut(QKeySequence(Qt::Key_L));
+    connect(log, &QAction::toggled, this, [this](bool on) {
+        chart_->view().setScale(on ? PriceScale::kLogarithmic : PriceScale::kLinear);
+        chart_->refresh();
+    });
+    QAction* redUp = view->addAction(Text("红涨绿跌"));
+    redUp->setCheckable(true);
+    redUp->setChecked(true);
+    connect(redUp, &QAction::toggled, this, [this](bool on) {
+        chart_->style().redUp = on;
+        chart_->refresh();
+    });
+    QAction* volume = view->addAction(Text("成交量"));
+    volume->setCheckable(true);
+    volume->setChecked(true);
+    connect(volume, &QAction::toggled, this, [this](bool on) {
+        chart_->view().setShowVolume(on);
+        chart_->refresh();
+    });
+    QAction* terms = view->addAction(Text("节气"));
+    terms->setCheckable(true);
+    connect(terms, &QAction::toggled, this, [this](bool on) {
+        chart_->style().solarTerms = on;
+        chart_->refresh();
+    });
+
+    QMenu* tools = menuBar()->addMenu(Text("画线"));
+    for (const PriceItem& item : kPriceItems)
+        tools->addAction(Text(item.caption), this,
+                         [this, c = item.command] { drawPriceCommand(c); });
+    QAction* pricePage = tools->addAction(Text("使用价格页的高点和低点"));
+    pricePage->setCheckable(true);
+    connect(pricePage, &QAction::toggled, this, &ChartWindow::setUsePricePage);
+    tools->addSeparator();
+    for (const FocalItem& item : kFocalItems)
+        tools->addAction(Text(item.caption), this,
+                         [this, c = item.command] { drawFocalCommand(c); });
+    tools->addAction(Text("个股推演"), this, &ChartWindow::drawStockCycles);
+    tools->addAction(Text("波浪推演"), this, &ChartWindow::drawWave);
+    tools->addSeparator();
+    QAction* toLog = tools->addAction(Text("同时写入日志"));
+    toLog->setCheckable(true);
+    connect(toLog, &QAction::toggled, this, &ChartWindow::setAppendToLog);
+    tools->addAction(Text("清除画线"), this, &ChartWindow::clearDrawings);
+}
+
+void ChartWindow::showBarMenu(int bar, const QPoint& globalPos) {
+    if (bar < 0) return;
+    QMenu menu(this);
+    menu.addAction(Text("设为高点"), this, [this, bar] { pickHigh(bar); });
+    menu.addAction(Text("设为低点"), this, [this, bar] { pickLow(bar); });
+    menu.addAction(Text("设为焦点（波浪起点）"), this, [this, bar] { pickFocal(bar); });
+    menu.addAction(Text("设为波浪终点"), this, [this, bar] { pickWaveEnd(bar); });
+    menu.exec(globalPos);
+}
+
+bool ChartWindow::openFile(const QString& path) {
+    BarFileResult result = ReadBarFile(path.toStdString());
+    if (!result.series) {
+        effects_.showError(this, Text(texts::kApplicationTitle), Text(result.error));
+        return false;
+    }
+    series_ = std::move(*result.series);
+    fileName_ = path;
+    high_.reset(), low_.reset(), focal_.reset(), waveEnd_.reset();
+    levelDrawing_ = {}, windowDrawing_ = {};
+    chart_->setBars(series_.bars);
+    setWindowTitle(Text("K线图 - ") + QFileInfo(path).fileName());
+    rememberRecent(path);
+    updateStatus();
+    return true;
+}
+
+void ChartWindow::openByDialog() {
+    if (const auto name = effects_.askOpenFileName(this, Text(kFileFilter))) openFile(*name);
+}
+
+bool ChartWindow::exportPng(const QString& path) {
+    const QImage image = RenderChart(
+        chart_->view(),
+        [&] {
+            ChartMarks marks = chart_->marks();
+            marks.crosshair.reset();
+            return marks;
+        }(),
+        chart_->style());
+    if (!image.save(path, "PNG")) {
+        effects_.showError(this, Text(texts::kApplicationTitle), Text("无法写入文件 ") + path);
+        return false;
+    }
+    return true;
+}
+
+void ChartWindow::exportByDialog() {
+    const QString proposed =
+        fileName_.isEmpty() ? Text("chart.png") : QFileInfo(fileName_).completeBaseName() + ".png";
+    if (const auto name = effects_.askSaveFileName(this, proposed)) exportPng(*name);
+}
+
+void ChartWindow::pickHigh(int bar) {
+    high_ = bar;
+    updateMarks();
+}
+void ChartWindow::pickLow(int bar) {
+    low_ = bar;
+    updateMarks();
+}
+void ChartWindow::pickFocal(int bar) {
+    focal_ = bar;
+    updateMarks();
+}
+void ChartWindow::pickWaveEnd(int bar) {
+    waveEnd_ = bar;
+    updateMarks();
+}
+
+void ChartWindow::drawPriceCommand(PriceCommand command) {
+    PriceInputs inputs = host_.priceBoxes ? host_.priceBoxes() : PriceInputs{};
+    if (!usePricePage_) {
+        if (!high_ || !low_) return message(Text(kPickBarsFirst));
+        inputs.high = PriceText(series_.bars[static_cast<std::size_t>(*high_)].high);
+        inputs.low = PriceText(series_.bars[static_cast<std::size_t>(*low_)].low);
+    }
+    apply(DrawPriceCommand(command, inputs), true, LogPage::kPrice);
+}
+
+void ChartWindow::drawFocalCommand(FocalCommand command) {
+    const auto focal = dateOfBar(focal_);
+    if (!focal) return message(Text(kPickFocalFirst));
+    apply(DrawFocalCommand(command, *focal), false, LogPage::kSpiral);
+}
+
+void ChartWindow::drawStockCycles() {
+    const auto start = dateOfBar(focal_);
+    if (!start) return message(Text(kPickFocalFirst));
+    apply(DrawStockCycles(*start), false, LogPage::kWave);
+}
+
+void ChartWindow::drawWave() {
+    const auto start = dateOfBar(focal_);
+    const auto end = dateOfBar(waveEnd_);
+    if (!start || !end) return message(Text(kPickWaveFirst));
+    apply(DrawWave(*start, *end), false, LogPage::kWave);
+}
+
+void ChartWindow::clearDrawings() {
+    levelDrawing_ = {};
+    windowDrawing_ = {};
+    updateMarks();
+}
+
+void ChartWindow::setUsePricePage(bool use) {
+    usePricePage_ = use;
+}
+
+void ChartWindow::setAppendToLog(bool append) {
+    appendToLog_ = append;
+}
+
+void ChartWindow::apply(Drawing drawing, bool levels, LogPage page) {
+    switch (drawing.outcome) {
+        case PriceOutcome::Kind::kMessage:
+            return effects_.showMessage(this, Text(texts::kApplicationTitle),
+                                        Text(drawing.message));
+        case PriceOutcome::Kind::kError:
+            return effects_.showError(this, Text(texts::kApplicationTitle), Text(drawing.message));
+        case PriceOutcome::Kind::kSilent:
+            return;
+        case PriceOutcome::Kind::kOutput:
+            break;
+    }
+    if (appendToLog_ && host_.appendToLog) host_.appendToLog(page, drawing.logLines);
+    (levels ? levelDrawing_ : windowDrawing_) = std::move(drawing);
+    updateMarks();
+}
+
+void ChartWindow::message(const QString& text) {
+    effects_.showMessage(this, Text(texts::kApplicationTitle), text);
+}
+
+std::optional<DateValue> ChartWindow::dateOfBar(std::optional<int> bar) const {
+    if (!bar || *bar < 0 || *bar >= static_cast<int>(series_.bars.size())) return std::nullopt;
+    const CivilDate d = series_.bars[static_cast<std::size_t>(*bar)].date;
+    return TryEncodeDate(d.year, d.month, d.day);
+}
+
+void ChartWindow::updateMarks() {
+    ChartMarks& marks = chart_->marks();
+    marks.levels = levelDrawing_.levels;
+    marks.windows = windowDrawing_.windows;
+    marks.picks.clear();
+    if (high_) marks.picks.push_back({*high_, "高", true});
+    if (low_) marks.picks.push_back({*low_, "低", false});
+    if (focal_) marks.picks.push_back({*focal_, "焦点", true});
+    if (waveEnd_) marks.picks.push_back({*waveEnd_, "终点", true});
+    chart_->refresh();
+    updateStatus();
+}
+
+QString ChartWindow::statusText() const {
+    if (fileName_.isEmpty()) return Text("打开行情文件：文件 → 打开，或把文件拖到窗口上");
+    QString text = QFileInfo(fileName_).fileName() + Text("  共 ") +
+                   QString::number(series_.bars.size()) + Text(" 根K线");
+    if (series_.skippedBars > 0)
+        text += Text("，跳过 ") + QString::number(series_.skippedBars) + Text(" 根（") +
+                Text(series_.firstSkippedReason) + Text("）");
+    text += Text("  右键单击K线选定高点、低点、焦点");
+    return text;
+}
+
+void ChartWindow::updateStatus() {
+    status_->setText(statusText());
+}
+
+void ChartWindow::rememberRecent(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    recent_.removeAll(absolute);
+    recent_.prepend(absolute);
+    while (recent_.size() > kRecentCount)
+        recent_.removeLast();
+    QSettings().setValue(kRecentKey, recent_);
+    rebuildRecentMenu();
+}
+
+void ChartWindow::rebuildRecentMenu() {
+    recentMenu_->clear();
+    for (const QString& path : recent_)
+        recentMenu_->addAction(path, this, [this, path] { openFile(path); });
+    recentMenu_->setEnabled(!recent_.isEmpty());
+}
+
+void ChartWindow::closeEvent(QCloseEvent* event) {
+    QSettings().setValue(kSizeKey, size());
+    QMainWindow::closeEvent(event);
+}
+
+void ChartWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls() && event->mimeData()->urls().first().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void ChartWindow::dropEvent(QDropEvent* event) {
+    const auto urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && urls.first().isLocalFile()) {
+        openFile(urls.first().toLocalFile());
+        event->acceptProposedAction();
+    }
+}
+
+}  // namespace tarnvik

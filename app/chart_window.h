@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "price/price_commands.h"
+#include "chart/chart_drawings.h"
+#include "projections/focal_commands.h"
+#include "quotes/daily_bar.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+
+namespace tarnvik {
+
+class ChartWidget;
+class UiEffects;
+
+// The pages whose logs the chart's drawings can append to.
+enum class LogPage { kPrice, kWave, kSpiral };
+
+// What the chart window takes from the main window: the price page's boxes and the logs.
+struct ChartHost {
+    std::function<PriceInputs()> priceBoxes;
+    std::function<void(LogPage, const std::vector<std::string>&)> appendToLog;
+};
+
+// The K-line chart window: opens a price-data file (dialog, drag and drop, recent files), shows
+// it, and draws the program's levels and time windows from bars the user picks with a right
+// click. Remembers its size and the recent files.
+class ChartWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    ChartWindow(UiEffects& effects, ChartHost host, QWidget* parent = nullptr);
+    ~ChartWindow() override;
+
+    // Opens a file; a file that cannot be read leaves the chart as it was and shows why.
+    bool openFile(const QString& path);
+    void openByDialog();
+    // Writes the chart as PNG; false (and a message) on failure.
+    bool exportPng(const QString& path);
+    void exportByDialog();
+
+    // The tools. Picks are bar indices of the open series.
+    void pickHigh(int bar);
+    void pickLow(int bar);
+    void pickFocal(int bar);
+    void pickWaveEnd(int bar);
+    void drawPriceCommand(PriceCommand command);
+    void drawFocalCommand(FocalCommand command);
+    void drawStockCycles();
+    void drawWave();
+    void clearDrawings();
+
+    // When set, price commands take the price page's two boxes instead of the picked bars.
+    void setUsePricePage(bool use);
+    // When set, each drawing also appends its command's lines to its page's log.
+    void setAppendToLog(bool append);
+
+    ChartWidget* chart() const { return chart_; }
+    const QStringList& recentFiles() const { return recent_; }
+    QString statusText() const;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+  private:
+    void buildMenus();
+    void showBarMenu(int bar, const QPoint& globalPos);
+    void rememberRecent(const QString& path);
+    void rebuildRecentMenu();
+    void updateMarks();
+    void updateStatus();
+    // Shows a stopped drawing's message, or puts the drawing up and appends its lines.
+    void apply(Drawing drawing, bool levels, LogPage page);
+    void message(const QString& text);
+    std::optional<DateValue> dateOfBar(std::optional<int> bar) const;
+
+    UiEffects& effects_;
+    ChartHost host_;
+    ChartWidget* chart_ = nullptr;
+    QLabel* status_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+    QString fileName_;
+    BarSeries series_;
+    QStringList recent_;
+    std::optional<int> high_, low_, focal_, waveEnd_;
+    Drawing levelDrawing_, windowDrawing_;
+    bool usePricePage_ = false;
+    bool appendToLog_ = false;
+};
+
+}  // namespace tarnvik

@@ -1,0 +1,44 @@
+#include "chart/readout.h"
+
+#include <cmath>
+
+#include "calendar/solar_terms.h"
+#include "platform/number_format.h"
+#include "projections/lunar_date_line.h"
+
+namespace tarnvik {
+
+std::string Readout(std::span<const DailyBar> bars, std::size_t i) {
+    const DailyBar& b = bars[i];
+    const DateValue date = TryEncodeDate(b.date.year, b.date.month, b.date.day).value_or(0);
+    std::string text = LunarDateLine(date);
+    text += "  开 " + FormatFixed(b.open, 2) + "  高 " + FormatFixed(b.high, 2) + "  低 " +
+            FormatFixed(b.low, 2) + "  收 " + FormatFixed(b.close, 2);
+    if (i > 0 && bars[i - 1].close > 0) {
+        const double change = (b.close / bars[i - 1].close - 1) * 100;
+        text += "  涨跌 " + std::string(change > 0 ? "+" : "") + FormatFixed(change, 2) + "%";
+    }
+    text += "  量 " + FormatFixed(std::round(b.volume), 0);
+    return text;
+}
+
+std::vector<SolarTermMark> SolarTermsBetween(int firstDay, int lastDay) {
+    std::vector<SolarTermMark> marks;
+    const int firstYear = DecodeDate(firstDay).year;
+    const int lastYear = DecodeDate(lastDay).year;
+    if (firstYear == 0 || lastYear == 0) return marks;
+    for (int year = firstYear; year <= lastYear; ++year) {
+        for (int j = 0; j < 24; ++j) {
+            int month = 0, day = 0;
+            if (!SolarTermTime(year, j, month, day) || day < 1) continue;
+            const auto date = TryEncodeDate(year, month, day);
+            if (!date) continue;
+            const int whole = WholeDays(*date);
+            if (whole >= firstDay && whole <= lastDay)
+                marks.push_back({whole, SolarTermName((j + 22) % 24)});
+        }
+    }
+    return marks;
+}
+
+}  // namespace tarnvik

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "quotes/daily_bar.h"
+
+namespace tarnvik {
+
+// The crosshair's readout of bar i: the date with its lunar date and weekday as a projected-date
+// line prints them, then open, high, low, close, the change from the previous close in percent
+// and the volume.
+std::string Readout(std::span<const DailyBar> bars, std::size_t i);
+
+// A solar-term day between two whole days (both included), with the term's name.
+struct SolarTermMark {
+    int day;
+    std::string name;
+};
+std::vector<SolarTermMark> SolarTermsBetween(int firstDay, int lastDay);
+
+}  // namespace tarnvik

@@ -1,0 +1,156 @@
+// tarnvik-cli chart: the chart window's picture of a price-data file, rendered without a display.
+#include <QGuiApplication>
+#include <QImage>
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "chart/bar_file.h"
+#include "cli/commands.h"
+#include "widgets/chart_painter.h"
+
+namespace tarnvik::cli {
+namespace {
+
+struct FocalName {
+    std::string_view name;
+    FocalCommand command;
+};
+constexpr std::array<FocalName, 5> kFocalNames = {{
+    {"fibonacci", FocalCommand::kFibonacci},
+    {"lucas", FocalCommand::kLucas},
+    {"spiral", FocalCommand::kSpiralTime},
+    {"carolan", FocalCommand::kCarolan},
+    {"solar-month", FocalCommand::kSolarMonth},
+}};
+
+constexpr int kDefaultWidth = 1280;
+constexpr int kDefaultHeight = 720;
+constexpr int kMaxSide = 16384;
+
+// Reads "--name A B" and removes it; false when the option does not occur.
+bool TakePair(std::vector<std::string>& arguments, std::string_view name, std::string& first,
+              std::string& second) {
+    const auto it = std::find(arguments.begin(), arguments.end(), name);
+    if (it == arguments.end()) return false;
+    if (arguments.end() - it < 3) throw UsageError(std::string(name) + " needs two values");
+    first = *(it + 1);
+    second = *(it + 2);
+    arguments.erase(it, it + 3);
+    return true;
+}
+
+std::pair<int, int> ParseSize(const std::string& text) {
+    const auto x = text.find('x');
+    const auto number = [&](const std::string& part) {
+        if (part.empty() || part.size() > 5 ||
+            !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return 0;
+        return std::stoi(part);
+    };
+    const int w = x == std::string::npos ? 0 : number(text.substr(0, x));
+    const int h = x == std::string::npos ? 0 : number(text.substr(x + 1));
+    if (w < 200 || h < 150 || w > kMaxSide || h > kMaxSide)
+        throw UsageError("--size must be WxH, from 200x150 to 16384x16384, not '" + text + "'");
+    return {w, h};
+}
+
+// Qt's own notes (a missing runtime directory and the like) are not the companion's output.
+void DropQtNotes(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+// A display-less application for the painter's fonts, unless one is running already.
+std::unique_ptr<QGuiApplication> OffscreenApplication() {
+    if (QCoreApplication::instance()) return nullptr;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(DropQtNotes);
+    static int argc = 1;
+    static char name[] = "tarnvik-cli";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+}  // namespace
+
+const std::string_view kChartUsage =
+    "tarnvik-cli chart FILE -o OUT.png [--size WxH] [--levels HIGH LOW] [--windows COMMAND "
+    "FOCAL]\n"
+    "  renders the chart window's picture of FILE to a PNG, without a display\n"
+    "  --size     picture size in pixels (default 1280x720)\n"
+    "  --levels   the golden-section levels of 高点下跌 from HIGH to LOW\n"
+    "  --windows  the projected dates of fibonacci, lucas, spiral, carolan or solar-month\n"
+    "             around the date FOCAL\n";
+
+CommandResult RunChart(Arguments arguments) {
+    std::vector<std::string> rest(arguments.begin(), arguments.end());
+    std::string out;
+    TakeOption(rest, "-o", out);
+    std::string size = std::to_string(kDefaultWidth) + "x" + std::to_string(kDefaultHeight);
+    TakeOption(rest, "--size", size);
+    std::string high, low, command, focalText;
+    const bool levels = TakePair(rest, "--levels", high, low);
+    const bool windows = TakePair(rest, "--windows", command, focalText);
+    if (rest.empty()) throw UsageError("missing the price-data FILE");
+    if (rest.size() > 1) throw UsageError("unexpected argument '" + rest[1] + "'");
+    if (out.empty()) throw UsageError("missing -o OUT.png");
+    const auto [width, height] = ParseSize(size);
+    std::optional<FocalCommand> focalCommand;
+    DateValue focal = 0;
+    if (windows) {
+        for (const FocalName& f : kFocalNames)
+            if (f.name == command) focalCommand = f.command;
+        if (!focalCommand)
+            throw UsageError("unknown date command '" + command +
+                             "' (fibonacci, lucas, spiral, carolan or solar-month)");
+        focal = ParseDateArgument(focalText);
+    }
+
+    CommandResult result;
+    BarFileResult file = ReadBarFile(rest[0]);
+    if (!file.series) {
+        result.exitCode = 1;
+        result.message = file.error;
+        return result;
+    }
+    ChartMarks marks;
+    if (levels) {
+        const Drawing drawing = DrawPriceCommand(PriceCommand::kHighDown, {high, low, 2});
+        if (drawing.outcome == PriceOutcome::Kind::kMessage ||
+            drawing.outcome == PriceOutcome::Kind::kError) {
+            result.exitCode = 1;
+            result.message = drawing.message;
+            return result;
+        }
+        marks.levels = drawing.levels;
+    }
+    if (focalCommand) marks.windows = DrawFocalCommand(*focalCommand, focal).windows;
+
+    const auto application = OffscreenApplication();
+    ChartView view(file.series->bars);
+    view.resize(width, height);
+    view.FitAll();
+    // Room for the windows that reach past the last bar.
+    if (!marks.windows.empty()) {
+        const double lastSlot = view.axis().SlotOf(
+            std::max_element(marks.windows.begin(), marks.windows.end(),
+                             [](const WindowLine& a, const WindowLine& b) { return a.day < b.day; })
+                ->day);
+        const double slotCount =
+            std::max(lastSlot + 1, static_cast<double>(view.barCount())) * 1.03;
+        view.ZoomAt(view.layout().price.left,
+                    view.layout().price.width / slotCount / view.slotWidth());
+        view.ShowFirst();
+    }
+    const QImage image = RenderChart(view, marks, ChartStyle());
+    if (!image.save(QString::fromStdString(out), "PNG")) {
+        result.exitCode = 1;
+        result.message = out + ": 无法写入文件";
+    }
+    return result;
+}
+
+}  // namespace tarnvik::cli

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "chart/chart_drawings.h"
+#include "platform/date_format.h"
+#include "platform/number_format.h"
+#include "projections/lunar_date_line.h"
+
+namespace tarnvik {
+namespace {
+
+DateValue Date(int y, int m, int d) {
+    return *TryEncodeDate(y, m, d);
+}
+
+// The date a projected-date line prints after "时间为 " or "时间位为 ".
+std::string PrintedDate(const std::string& line) {
+    return line.substr(line.find("为 ") + 4, 17);
+}
+
+bool LogHasLineContaining(const std::vector<std::string>& lines, const std::string& piece) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(piece) != std::string::npos; });
+}
+
+// Every level drawn is a line of the command's own log, with the same ratio and price, and the
+// log has no level line that is not drawn.
+TEST(ChartDrawings, LevelsAreTheLogLinesValues) {
+    struct Case {
+        PriceCommand command;
+        const char* high;
+        const char* low;
+        const char* arrow;
+    };
+    const Case cases[] = {
+        {PriceCommand::kHighDown, "15.80", "9.02", " → "},
+        {PriceCommand::kLowUp, "15.80", "9.02", " → "},
+        {PriceCommand::kResistance, "", "9.02", " →"},
+        {PriceCommand::kSupport, "15.80", "1", " → "},
+    };
+    for (const Case& c : cases) {
+        const Drawing drawing = DrawPriceCommand(c.command, {c.high, c.low, 2});
+        ASSERT_EQ(drawing.outcome, PriceOutcome::Kind::kOutput);
+        ASSERT_FALSE(drawing.levels.empty());
+        std::size_t levelLines = 0;
+        for (const std::string& line : drawing.logLines)
+            levelLines += line.find("→") != std::string::npos;
+        EXPECT_EQ(levelLines, drawing.levels.size());
+        for (const LevelLine& level : drawing.levels) {
+            const std::string ratio = level.label.substr(0, level.label.find(' '));
+            const std::string price = FormatFixed(level.price, 2);
+            EXPECT_TRUE(LogHasLineContaining(drawing.logLines, ratio + c.arrow + price))
+                << level.label;
+            EXPECT_EQ(level.label, ratio + "  " + price);
+            if (!level.tooltip.empty()) {
+                EXPECT_TRUE(LogHasLineContaining(drawing.logLines, price + level.tooltip));
+            }
+        }
+    }
+    // 高点下跌 stops at the high: the levels below zero are neither printed nor drawn.
+    const Drawing down = DrawPriceCommand(PriceCommand::kHighDown, {"15.80", "9.02", 2});
+    EXPECT_LT(down.levels.size(), 24u);
+    EXPECT_TRUE(std::all_of(down.levels.begin(), down.levels.end(),
+                            [](const LevelLine& l) { return l.price > 0; }));
+}
+
+TEST(ChartDrawings, AStoppedPriceCommandDrawsNothingAndKeepsItsMessage) {
+    const Drawing drawing = DrawPriceCommand(PriceCommand::kHighDown, {"9", "15", 2});
+    EXPECT_EQ(drawing.outcome, PriceOutcome::Kind::kMessage);
+    EXPECT_EQ(drawing.message, "高点必须大于低点！");
+    EXPECT_TRUE(drawing.levels.empty());
+    EXPECT_TRUE(drawing.logLines.empty());
+}
+
+// Each window is drawn on the date its log line prints, labelled as the line begins.
+TEST(ChartDrawings, FocalWindowsAreTheLogLinesDates) {
+    const DateValue focal = Date(2013, 5, 17);
+    for (FocalCommand command :
+         {FocalCommand::kFibonacci, FocalCommand::kLucas, FocalCommand::kSpiralTime,
+          FocalCommand::kCarolan, FocalCommand::kSolarMonth}) {
+        const Drawing drawing = DrawFocalCommand(command, focal);
+        std::vector<std::string> logDates;
+        for (const std::string& line : drawing.logLines)
+            if (line.starts_with("F")) logDates.push_back(line.substr(0, 3) + PrintedDate(line));
+        std::vector<std::string> drawn;
+        for (const WindowLine& w : drawing.windows)
+            if (!w.focal) drawn.push_back(w.label + FormatDate("yyyy年mm月dd日", w.day));
+        EXPECT_EQ(drawn, logDates);
+        for (const WindowLine& w : drawing.windows) {
+            const int weekday = DayOfTheWeek(w.day);
+            if (!w.focal) {
+                EXPECT_TRUE(weekday != 1 && weekday != 7) << w.label;
+            }
+        }
+    }
+    const Drawing fib = DrawFocalCommand(FocalCommand::kFibonacci, focal);
+    EXPECT_EQ(fib.windows.front().day, WholeDays(focal));
+    EXPECT_EQ(fib.windows.front().label, "焦点");
+}
+
+TEST(ChartDrawings, StockCyclesAndWaveAreTheLogLinesDates) {
+    const Drawing cycles = DrawStockCycles(Date(2024, 1, 3));
+    std::vector<std::string> logDates, drawn;
+    for (const std::string& line : cycles.logLines)
+        if (line.find("农历") != std::string::npos) logDates.push_back(line);
+    for (const WindowLine& w : cycles.windows)
+        drawn.push_back(LunarDateLine(w.day));
+    EXPECT_EQ(drawn, logDates);
+    EXPECT_EQ(cycles.windows[1].label, "+14");
+
+    const Drawing wave = DrawWave(Date(2023, 1, 3), Date(2023, 10, 9));
+    logDates.clear();
+    drawn.clear();
+    for (const std::string& line : wave.logLines)
+        if (line.starts_with("第")) logDates.push_back(line.substr(0, 5) + PrintedDate(line));
+    for (const WindowLine& w : wave.windows)
+        if (!w.focal) drawn.push_back(w.label.substr(0, 5) + FormatDate("yyyy年mm月dd日", w.day));
+    EXPECT_EQ(drawn, logDates);
+}
+
+TEST(ChartDrawings, PriceTextIsTheShortestFormUpToFourDecimals) {
+    EXPECT_EQ(PriceText(12.3), "12.3");
+    EXPECT_EQ(PriceText(12), "12");
+    EXPECT_EQ(PriceText(9.02), "9.02");
+    EXPECT_EQ(PriceText(1.234567), "1.2346");
+}
+
+}  // namespace
+}  // namespace tarnvik

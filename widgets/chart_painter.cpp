@@ -1,0 +1,337 @@
+#include "widgets/chart_painter.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QVector>
+#include <algorithm>
+#include <cmath>
+
+#include "chart/readout.h"
+#include "chart/ticks.h"
+#include "platform/number_format.h"
+
+namespace tarnvik {
+namespace {
+
+constexpr QColor kRed(224, 36, 36);
+constexpr QColor kGreen(0, 150, 70);
+constexpr QColor kGrid(232, 232, 232);
+constexpr QColor kAxisText(70, 70, 70);
+constexpr QColor kLevel(30, 90, 210);
+constexpr QColor kWindow(150, 60, 180);
+constexpr QColor kFocal(40, 40, 40);
+constexpr QColor kCrosshair(120, 120, 120);
+constexpr QColor kSolarTerm(200, 140, 0);
+constexpr double kDateTickGap = 70;
+
+QString Q(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+struct Colours {
+    QColor up, down;
+};
+
+// Bars and volume columns, grouped by colour so each group is one call.
+struct BarBatch {
+    QVector<QLineF> upLines, downLines;
+    QVector<QRectF> upRects, downRects;
+};
+
+void Flush(QPainter& p, const BarBatch& batch, const Colours& c) {
+    p.setPen(QPen(c.up, 1));
+    p.drawLines(batch.upLines);
+    p.setPen(QPen(c.down, 1));
+    p.drawLines(batch.downLines);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c.up);
+    p.drawRects(batch.upRects);
+    p.setBrush(c.down);
+    p.drawRects(batch.downRects);
+    p.setBrush(Qt::NoBrush);
+}
+
+// Bars at least a pixel wide: a wick and, from three pixels, a body.
+void CandlesPerBar(const ChartView& v, int first, int last, BarBatch& candles, BarBatch& volume) {
+    const auto& bars = v.bars();
+    const double w = v.slotWidth();
+    const double body = w >= 3 ? std::max(1.0, std::floor(w * 0.7)) : 0;
+    const double volumeBottom = v.layout().volume.bottom();
+    for (int i = first; i <= last; ++i) {
+        const DailyBar& b = bars[static_cast<std::size_t>(i)];
+        const bool up = b.close >= b.open;
+        const double x = std::floor(v.XOfSlot(i)) + 0.5;
+        (up ? candles.upLines : candles.downLines)
+            .append(QLineF(x, v.YOfPrice(b.high), x, v.YOfPrice(b.low)));
+        if (body > 0) {
+            const double top = v.YOfPrice(std::max(b.open, b.close));
+            const double bottom = v.YOfPrice(std::min(b.open, b.close));
+            (up ? candles.upRects : candles.downRects)
+                .append(QRectF(x - body / 2, top, body, std::max(1.0, bottom - top)));
+        }
+        if (v.showVolume()) {
+            const double top = v.YOfVolume(b.volume);
+            if (body > 0)
+                (up ? volume.upRects : volume.downRects)
+                    .append(QRectF(x - body / 2, top, body, volumeBottom - top));
+            else
+                (up ? volume.upLines : volume.downLines).append(QLineF(x, top, x, volumeBottom));
+        }
+    }
+}
+
+// Bars narrower than a pixel: one line per pixel column from the lowest low to the highest high
+// of the bars in it, coloured by the column's first open and last close.
+void CandlesPerColumn(const ChartView& v, int first, int last, BarBatch& candles,
+                      BarBatch& volume) {
+    const auto& bars = v.bars();
+    const double volumeBottom = v.layout().volume.bottom();
+    int i = first;
+    while (i <= last) {
+        const double column = std::floor(v.XOfSlot(i));
+        double low = bars[static_cast<std::size_t>(i)].low;
+        double high = bars[static_cast<std::size_t>(i)].high;
+        double vol = bars[static_cast<std::size_t>(i)].volume;
+        const double open = bars[static_cast<std::size_t>(i)].open;
+        int j = i + 1;
+        while (j <= last && std::floor(v.XOfSlot(j)) == column) {
+            const DailyBar& b = bars[static_cast<std::size_t>(j)];
+            low = std::min(low, b.low);
+            high = std::max(high, b.high);
+            vol = std::max(vol, b.volume);
+            ++j;
+        }
+        const bool up = bars[static_cast<std::size_t>(j - 1)].close >= open;
+        const double x = column + 0.5;
+        (up ? candles.upLines : candles.downLines)
+            .append(QLineF(x, v.YOfPrice(high), x, v.YOfPrice(low)));
+        if (v.showVolume())
+            (up ? volume.upLines : volume.downLines)
+                .append(QLineF(x, v.YOfVolume(vol), x, volumeBottom));
+        i = j;
+    }
+}
+
+// Every bar, each on its own, visible or not.
+void CandlesNaive(QPainter& p, const ChartView& v, const Colours& c) {
+    const double w = std::max(1.0, std::floor(v.slotWidth() * 0.7));
+    for (int i = 0; i < v.barCount(); ++i) {
+        const DailyBar& b = v.bars()[static_cast<std::size_t>(i)];
+        const QColor& colour = b.close >= b.open ? c.up : c.down;
+        const double x = v.XOfSlot(i);
+        p.setPen(colour);
+        p.drawLine(QLineF(x, v.YOfPrice(b.high), x, v.YOfPrice(b.low)));
+        const double top = v.YOfPrice(std::max(b.open, b.close));
+        p.fillRect(
+            QRectF(x - w / 2, top, w, std::max(1.0, v.YOfPrice(std::min(b.open, b.close)) - top)),
+            colour);
+        if (v.showVolume()) {
+            const double vt = v.YOfVolume(b.volume);
+            p.fillRect(QRectF(x - w / 2, vt, w, v.layout().volume.bottom() - vt), colour);
+        }
+    }
+}
+
+void PaintGridAndAxes(QPainter& p, const ChartView& v, const ChartStyle& style) {
+    const ChartLayout& l = v.layout();
+    const QFontMetricsF metrics(p.font());
+    p.setPen(kGrid);
+    const auto priceTicks = v.PriceTicks();
+    const double step = priceTicks.size() > 1 ? priceTicks[1] - priceTicks[0] : 1;
+    const int decimals = step >= 1 ? 0 : step >= 0.1 ? 1 : step >= 0.01 ? 2 : 3;
+    for (double tick : priceTicks) {
+        const double y = std::floor(v.YOfPrice(tick)) + 0.5;
+        p.setPen(kGrid);
+        p.drawLine(QLineF(l.price.left, y, l.price.right(), y));
+        p.setPen(kAxisText);
+        p.drawText(QPointF(l.priceAxis.left + 6, y + metrics.ascent() / 2 - 1),
+                   Q(FormatFixed(tick, decimals)));
+    }
+    const auto dateTicks =
+        DateTicks(v.axis(), v.firstVisibleSlot(), v.lastVisibleSlot(), v.slotWidth(), kDateTickGap);
+    for (const DateTick& tick : dateTicks) {
+        const double x = std::floor(v.XOfSlot(static_cast<double>(tick.slot))) + 0.5;
+        p.setPen(tick.major ? kGrid.darker(115) : kGrid);
+        p.drawLine(QLineF(x, l.price.top, x, l.volume.bottom()));
+        p.setPen(kAxisText);
+        QFont font = p.font();
+        font.setBold(tick.major);
+        p.setFont(font);
+        p.drawText(QPointF(x + 3, l.dateAxis.top + metrics.ascent() + 3), Q(tick.label));
+        font.setBold(false);
+        p.setFont(font);
+    }
+    if (style.solarTerms) {
+        const int firstDay = v.axis().DayAt(v.firstVisibleSlot());
+        const int lastDay = v.axis().DayAt(v.lastVisibleSlot());
+        double lastLabelRight = -1e9;
+        for (const SolarTermMark& mark : SolarTermsBetween(firstDay, lastDay)) {
+            const double x = v.XOfSlot(v.axis().SlotOf(mark.day));
+            p.setPen(kSolarTerm);
+            p.drawLine(QLineF(x, l.dateAxis.top, x, l.dateAxis.top + 5));
+            const QString name = Q(mark.name);
+            const double width = metrics.horizontalAdvance(name);
+            if (x - width / 2 > lastLabelRight + 4) {
+                p.drawText(QPointF(x - width / 2, l.volume.top - 3), name);
+                lastLabelRight = x + width / 2;
+            }
+        }
+    }
+    p.setPen(kAxisText);
+    p.drawLine(
+        QLineF(l.priceAxis.left + 0.5, l.price.top, l.priceAxis.left + 0.5, l.dateAxis.bottom()));
+    p.drawLine(QLineF(0, l.dateAxis.top + 0.5, l.priceAxis.left, l.dateAxis.top + 0.5));
+}
+
+void PaintLevels(QPainter& p, const ChartView& v, const std::vector<LevelLine>& levels) {
+    const ChartLayout& l = v.layout();
+    const QFontMetricsF metrics(p.font());
+    for (const LevelLine& level : levels) {
+        const double y = std::floor(v.YOfPrice(level.price)) + 0.5;
+        if (y < l.price.top || y > l.price.bottom()) continue;
+        QPen pen(kLevel, level.tooltip.empty() ? 1 : 2);
+        pen.setStyle(level.tooltip.empty() ? Qt::DashLine : Qt::SolidLine);
+        p.setPen(pen);
+        p.drawLine(QLineF(l.price.left, y, l.price.right(), y));
+        const QString label = Q(level.label);
+        const QRectF box(l.price.left + 4, y - metrics.height() - 1,
+                         metrics.horizontalAdvance(label) + 6, metrics.height());
+        p.fillRect(box, QColor(255, 255, 255, 200));
+        p.setPen(kLevel);
+        p.drawText(box, Qt::AlignCenter, label);
+    }
+}
+
+void PaintWindows(QPainter& p, const ChartView& v, const std::vector<WindowLine>& windows) {
+    const ChartLayout& l = v.layout();
+    const QFontMetricsF metrics(p.font());
+    // Labels take the first of two rows where they do not overlap the one before.
+    // Labels are placed left to right, whatever order the command lists its dates in.
+    std::vector<const WindowLine*> sorted;
+    for (const WindowLine& window : windows)
+        sorted.push_back(&window);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const WindowLine* a, const WindowLine* b) { return a->day < b->day; });
+    double rowRight[2] = {-1e9, -1e9};
+    for (const WindowLine* line : sorted) {
+        const WindowLine& window = *line;
+        const double x = std::floor(v.XOfSlot(v.axis().SlotOf(window.day))) + 0.5;
+        if (x < l.price.left || x > l.price.right()) continue;
+        QPen pen(window.focal ? kFocal : kWindow, 1, window.focal ? Qt::SolidLine : Qt::DashLine);
+        p.setPen(pen);
+        p.drawLine(QLineF(x, l.price.top, x, l.volume.bottom()));
+        const QString label = Q(window.label);
+        const double width = metrics.horizontalAdvance(label);
+        for (int row = 0; row < 2; ++row) {
+            if (x - width / 2 <= rowRight[row] + 3) continue;
+            const double baseline = row == 0 ? l.price.top - 4 : l.price.top + metrics.ascent() + 2;
+            if (row == 1)
+                p.fillRect(QRectF(x - width / 2 - 1, l.price.top + 1, width + 2, metrics.height()),
+                           QColor(255, 255, 255, 200));
+            p.setPen(window.focal ? kFocal : kWindow);
+            p.drawText(QPointF(x - width / 2, baseline), label);
+            rowRight[row] = x + width / 2;
+            break;
+        }
+    }
+}
+
+void PaintPicks(QPainter& p, const ChartView& v, const std::vector<BarMark>& picks) {
+    const QFontMetricsF metrics(p.font());
+    for (const BarMark& mark : picks) {
+        if (mark.bar < 0 || mark.bar >= v.barCount()) continue;
+        const DailyBar& b = v.bars()[static_cast<std::size_t>(mark.bar)];
+        const double x = v.XOfSlot(mark.bar);
+        const double y = mark.above ? v.YOfPrice(b.high) - 4 : v.YOfPrice(b.low) + 4;
+        const QString label = Q(mark.label);
+        const double width = metrics.horizontalAdvance(label);
+        const double top = mark.above ? y - metrics.height() : y;
+        p.fillRect(QRectF(x - width / 2 - 2, top, width + 4, metrics.height()),
+                   QColor(255, 240, 160));
+        p.setPen(Qt::black);
+        p.drawText(QRectF(x - width / 2 - 2, top, width + 4, metrics.height()), Qt::AlignCenter,
+                   label);
+    }
+}
+
+void PaintCrosshair(QPainter& p, const ChartView& v, QPointF at) {
+    const ChartLayout& l = v.layout();
+    if (!QRectF(0, l.price.top, l.price.width, l.volume.bottom() - l.price.top).contains(at))
+        return;
+    const QFontMetricsF metrics(p.font());
+    const long long slot = v.SlotNearX(at.x());
+    const double x = std::floor(v.XOfSlot(static_cast<double>(slot))) + 0.5;
+    p.setPen(QPen(kCrosshair, 1, Qt::DotLine));
+    p.drawLine(QLineF(x, l.price.top, x, l.volume.bottom()));
+    p.drawLine(QLineF(l.price.left, at.y(), l.price.right(), at.y()));
+    if (at.y() < l.price.bottom()) {
+        const QRectF tag(l.priceAxis.left, at.y() - metrics.height() / 2, l.priceAxis.width,
+                         metrics.height());
+        p.fillRect(tag, kCrosshair);
+        p.setPen(Qt::white);
+        p.drawText(tag, Qt::AlignCenter, Q(FormatFixed(v.PriceAtY(at.y()), 2)));
+    }
+    const CivilDate d = DecodeDate(v.axis().DayAt(slot));
+    const QString date = QString::asprintf("%04d-%02d-%02d", d.year, d.month, d.day);
+    const QRectF dateTag(x - metrics.horizontalAdvance(date) / 2 - 3, l.dateAxis.top,
+                         metrics.horizontalAdvance(date) + 6, l.dateAxis.height);
+    p.fillRect(dateTag, kCrosshair);
+    p.setPen(Qt::white);
+    p.drawText(dateTag, Qt::AlignCenter, date);
+
+    if (const auto bar = v.BarAtX(at.x())) {
+        const QString text = Q(Readout(v.bars(), static_cast<std::size_t>(*bar)));
+        const QRectF box(l.price.left + 2, l.price.top + 2, metrics.horizontalAdvance(text) + 10,
+                         metrics.height() + 4);
+        p.fillRect(box, QColor(255, 255, 255, 225));
+        p.setPen(kAxisText);
+        p.drawRect(box.adjusted(0, 0, -1, -1));
+        p.drawText(box, Qt::AlignCenter, text);
+    }
+}
+
+}  // namespace
+
+void PaintChart(QPainter& painter, const ChartView& view, const ChartMarks& marks,
+                const ChartStyle& style) {
+    const Colours colours = style.redUp ? Colours{kRed, kGreen} : Colours{kGreen, kRed};
+    const ChartLayout& l = view.layout();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(QRectF(0, 0, view.width(), view.height()), style.background);
+    PaintGridAndAxes(painter, view, style);
+
+    painter.save();
+    painter.setClipRect(QRectF(0, l.price.top, l.price.width, l.volume.bottom() - l.price.top));
+    if (style.naive) {
+        CandlesNaive(painter, view, colours);
+    } else {
+        BarBatch candles, volume;
+        const int first = view.firstVisibleBar();
+        const int last = view.lastVisibleBar();
+        if (view.slotWidth() >= 1)
+            CandlesPerBar(view, first, last, candles, volume);
+        else
+            CandlesPerColumn(view, first, last, candles, volume);
+        Flush(painter, candles, colours);
+        Flush(painter, volume, {colours.up.lighter(130), colours.down.lighter(130)});
+    }
+    painter.restore();
+
+    PaintLevels(painter, view, marks.levels);
+    PaintWindows(painter, view, marks.windows);
+    PaintPicks(painter, view, marks.picks);
+    if (marks.crosshair) PaintCrosshair(painter, view, *marks.crosshair);
+    painter.restore();
+}
+
+QImage RenderChart(const ChartView& view, const ChartMarks& marks, const ChartStyle& style) {
+    QImage image(static_cast<int>(view.width()), static_cast<int>(view.height()),
+                 QImage::Format_RGB32);
+    QPainter painter(&image);
+    PaintChart(painter, view, marks, style);
+    return image;
+}
+
+}  // namespace tarnvik

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QColor>
+#include <QPointF>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "chart/chart_drawings.h"
+#include "chart/chart_view.h"
+
+class QImage;
+class QPainter;
+
+namespace tarnvik {
+
+// A bar the user picked for a tool, marked with a short text ("高", "低", "焦点").
+struct BarMark {
+    int bar = 0;
+    std::string label;
+    bool above = true;  // the mark stands above the bar's high, else below its low
+};
+
+// What is drawn over the bars.
+struct ChartMarks {
+    std::vector<LevelLine> levels;
+    std::vector<WindowLine> windows;
+    std::vector<BarMark> picks;
+    std::optional<QPointF> crosshair;
+};
+
+struct ChartStyle {
+    bool redUp = true;  // the Chinese convention: a rising bar red, a falling one green
+    bool solarTerms = false;
+    QColor background = Qt::white;
+    // Draws every bar of the series and lets the clip drop the invisible ones: the way not to
+    // do it, kept to measure against.
+    bool naive = false;
+};
+
+// Paints the chart on any paint device (a widget, an image): the panes, axes, bars, volume,
+// level and window lines, picks and the crosshair with its readout. The view gives every
+// position; the painter only draws what is visible, and where bars are narrower than a pixel
+// it draws one high-low line per pixel column.
+void PaintChart(QPainter& painter, const ChartView& view, const ChartMarks& marks,
+                const ChartStyle& style);
+
+// The chart at the view's size as an image (for export and the companion).
+QImage RenderChart(const ChartView& view, const ChartMarks& marks, const ChartStyle& style);
+
+}  // namespace tarnvik
