@@ -127,7 +127,10 @@ void Tform1::edt1Change(QLineEdit* box) {
             box->setText(text);
             filtering_ = false;
         }
-        box->setCursorPosition(settled.caret);
+        if (settled.anchor == settled.caret)
+            box->setCursorPosition(settled.caret);
+        else
+            box->setSelection(settled.anchor, settled.caret - settled.anchor);
     }
     enablePriceButtons();
 }

@@ -222,6 +222,41 @@ class MainWindowTest : public QObject {
         QCOMPARE(box->text(), QString("-0"));
     }
 
+    // A box emptied by the user holds the filter's 0, selected, so what is typed next replaces
+    // it; a lone minus keeps its 0 selected the same way.
+    void clearedBoxReadsWhatIsTypedNext_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("20") << "20"
+                            << "20";
+        QTest::newRow("negative") << "-5"
+                                  << "-5";
+        QTest::newRow("point") << ".5"
+                               << ".5";
+        QTest::newRow("letters") << "ab7"
+                                 << "7";
+    }
+    void clearedBoxReadsWhatIsTypedNext() {
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        QLineEdit* box = window->edt2;  // 输入高点
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClicks(box, "3456.78");
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text(), QString("0"));
+        QCOMPARE(box->selectedText(), QString("0"));
+        QTest::keyClicks(box, typed);
+        QCOMPARE(box->text(), expected);
+
+        // Emptied by Backspace alone, the other box does the same.
+        QTest::mouseClick(window->edt1, Qt::LeftButton);
+        QTest::keyClicks(window->edt1, "1");
+        QTest::keyClick(window->edt1, Qt::Key_Backspace);
+        QTest::keyClicks(window->edt1, "1");
+        QCOMPARE(window->edt1->text(), QString("1"));
+    }
+
     void savingWritesGbkWithCrLf() {
         QTemporaryDir dir;
         const QString path = dir.filePath("price.txt");
