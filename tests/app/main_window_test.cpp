@@ -277,6 +277,22 @@ class MainWindowTest : public QObject {
         QVERIFY(effects.boxes.empty());
     }
 
+    // What GBK cannot hold is saved in GB18030 and reads back whole; GBK text stays GBK. (The
+    // euro sign keeps GBK's byte 0x80, which strict GB18030 decoders such as this one reject.)
+    void savingKeepsWhatGbkCannotHold() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("log.txt");
+        const QString typed = QString::fromUtf8("高点 😀 𠀀 한국어");
+        window->mmo1->Add(typed);
+        effects.saveNames = {path};
+        window->N2Click();
+        QStringDecoder decoder("GB18030");
+        QVERIFY(decoder.isValid());
+        QCOMPARE(decoder.decode(ReadFile(path)), typed + "\r\n");
+        QVERIFY(ReadFile(path).startsWith("\xB8\xDF\xB5\xE3 "));
+        QVERIFY(effects.boxes.empty());
+    }
+
     void savingFailuresAreReportedAndLoseNothing() {
         QTemporaryDir dir;
         const QString path = dir.filePath("kept.txt");
