@@ -25,7 +25,7 @@ class FakeEffects : public UiEffects {
 
     std::deque<QString> saveNames;  // a null string cancels the dialog
     std::deque<std::optional<QFont>> fonts;
-    std::deque<std::optional<QColor>> colors;
+    std::deque<std::optional<QColor>> colors;  // an invalid colour: OK pressed at once
 
     void showMessage(QWidget*, const QString& caption, const QString& text) override {
         boxes.push_back({false, caption, text});
@@ -49,7 +49,9 @@ class FakeEffects : public UiEffects {
     }
     std::optional<QColor> askColor(QWidget*, const QColor& initial) override {
         initialColors.push_back(initial);
-        return Next(colors);
+        const std::optional<QColor> color = Next(colors);
+        if (color && !color->isValid()) return initial;
+        return color;
     }
     void startProgram(Program program) override { programs.push_back(program); }
     void openUrl(const QUrl& url) override { urls.push_back(url); }

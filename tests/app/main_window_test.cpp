@@ -334,13 +334,17 @@ class MainWindowTest : public QObject {
         QVERIFY(!effects.initialFonts[0].bold());
         QCOMPARE(effects.initialFonts[1], chosen);
 
-        effects.colors = {QColor(Qt::yellow), std::nullopt};
+        // The colour dialog starts on the log's background: OK at once keeps it, never black.
+        const QColor ground = window->mmo1->palette().color(QPalette::Base);
+        QCOMPARE(ground, QColor(Qt::white));
+        effects.colors = {QColor(), QColor(Qt::yellow), std::nullopt};
         window->N10Click();
+        QCOMPARE(window->mmo1->palette().color(QPalette::Base), ground);
         window->N10Click();
+        window->N10Click();  // cancelled
         QCOMPARE(window->mmo1->palette().color(QPalette::Base), QColor(Qt::yellow));
         QVERIFY(window->mmo2->palette().color(QPalette::Base) != QColor(Qt::yellow));
-        QCOMPARE(effects.initialColors,
-                 (std::vector<QColor>{QColor(Qt::black), QColor(Qt::yellow)}));
+        QCOMPARE(effects.initialColors, (std::vector<QColor>{ground, ground, QColor(Qt::yellow)}));
     }
 
     void wavePageButtonsAppendTheirRuns() {
