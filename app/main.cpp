@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/app_texts.h"
+#include "app/chinese_ui.h"
 #include "app/desktop_effects.h"
 #include "app/icons.h"
 #include "app/main_window.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     // Ties the window to its launcher, whose name and icon the desktop then shows.
     QGuiApplication::setDesktopFileName(QStringLiteral(TARNVIK_DESKTOP_ID));
     tarnvik::InstallFaceSubstitutions();
+    tarnvik::UseChineseForQt(application);
 
     tarnvik::DesktopEffects effects(tarnvik::UnattendedFromEnvironment());
     tarnvik::SingleInstanceGuard guard;

@@ -155,7 +155,6 @@ class Tform1 : public QMainWindow {
     bool filtering_ = false;
     QString lastSaveName_;
     std::optional<QFont> lastFont_;
-    std::optional<QColor> lastColor_;
     std::unique_ptr<BannerFlow> banners_;  // fills img2 and img3 on showing
     ChartWindow* chartWindow_ = nullptr;   // made on first use, a child of this window
 };

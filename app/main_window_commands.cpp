@@ -59,10 +59,10 @@ void Tform1::N9Click() {
 }
 
 void Tform1::N10Click() {
-    const QColor initial = lastColor_.value_or(QColor(Qt::black));
-    if (const std::optional<QColor> color = effects_.askColor(this, initial)) {
-        lastColor_ = *color;
-        QPalette palette = mmo1->palette();
+    // The dialog starts on the log's own background, so confirming it at once changes nothing.
+    QPalette palette = mmo1->palette();
+    if (const std::optional<QColor> color =
+            effects_.askColor(this, palette.color(QPalette::Base))) {
         palette.setColor(QPalette::Base, *color);
         mmo1->setPalette(palette);
     }
@@ -127,7 +127,10 @@ void Tform1::edt1Change(QLineEdit* box) {
             box->setText(text);
             filtering_ = false;
         }
-        box->setCursorPosition(settled.caret);
+        if (settled.anchor == settled.caret)
+            box->setCursorPosition(settled.caret);
+        else
+            box->setSelection(settled.anchor, settled.caret - settled.anchor);
     }
     enablePriceButtons();
 }

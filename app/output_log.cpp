@@ -74,7 +74,7 @@ std::optional<QString> OutputLog::SaveToFile(const QString& fileName) const {
         text += line.toStdString();
         text += "\r\n";
     }
-    const std::string bytes = Utf8ToGbk(text);
+    const std::string bytes = Utf8ToGb18030(text);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=

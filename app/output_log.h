@@ -25,9 +25,9 @@ class OutputLog : public QPlainTextEdit {
     // user) has no lines; a log holding one empty line has one.
     QStringList Lines() const;
 
-    // Writes every line followed by CR LF, in GBK, without byte-order mark. The file is replaced
-    // only when it was written completely; on failure the old file stays and the returned text
-    // says why.
+    // Writes every line followed by CR LF, in GB18030 (the bytes of GBK wherever GBK holds the
+    // text, so nothing typed is lost), without byte-order mark. The file is replaced only when
+    // it was written completely; on failure the old file stays and the returned text says why.
     std::optional<QString> SaveToFile(const QString& fileName) const;
 
   private:

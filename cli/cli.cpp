@@ -25,8 +25,16 @@ std::string Encode(const std::vector<std::string>& lines, const OutputOptions& o
     return options.gbk ? Utf8ToGbk(text) : text;
 }
 
-std::string FirstLine(std::string_view text) {
-    return std::string(text.substr(0, text.find('\n')));
+// A command's usage opens with its synopsis, one "tarnvik-cli ..." line per form; the indented
+// explanation follows.
+std::string Synopsis(std::string_view usage) {
+    std::string lines;
+    while (usage.starts_with("tarnvik-cli ")) {
+        const std::size_t end = std::min(usage.find('\n'), usage.size());
+        lines += "  " + std::string(usage.substr(0, end)) + "\n";
+        usage.remove_prefix(std::min(end + 1, usage.size()));
+    }
+    return lines;
 }
 
 }  // namespace
@@ -84,7 +92,7 @@ Invocation Run(std::span<const std::string> arguments) {
     if (rest.front() == "--help" || rest.front() == "-h") {
         result.out = kUsage;
         for (const Command& command : Commands())
-            result.out += "  " + FirstLine(command.usage) + "\n";
+            result.out += Synopsis(command.usage);
         return result;
     }
 

@@ -10,7 +10,8 @@
 namespace tarnvik::cli {
 
 const std::string_view kLunarUsage =
-    "tarnvik-cli lunar DATE [DATE ...] | lunar --from DATE --to DATE\n"
+    "tarnvik-cli lunar DATE [DATE ...]\n"
+    "tarnvik-cli lunar --from DATE --to DATE\n"
     "  One line per date: date, lunar year, lunar month, leap flag (0 or 1), lunar day,\n"
     "  separated by tabs; \"-\" after the date for a year outside the calendar.\n"
     "  DATE is YYYY-MM-DD, YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS (years 1 to 9999), Julian\n"

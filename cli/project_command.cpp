@@ -11,8 +11,10 @@
 namespace tarnvik::cli {
 
 const std::string_view kProjectUsage =
-    "tarnvik-cli project index | stock DATE | wave START END |\n"
-    "                    fibonacci|lucas|spiral|carolan|solar-month FOCAL\n"
+    "tarnvik-cli project index\n"
+    "tarnvik-cli project stock DATE\n"
+    "tarnvik-cli project wave START END\n"
+    "tarnvik-cli project fibonacci|lucas|spiral|carolan|solar-month FOCAL\n"
     "  index: 大盘推演  stock: 个股推演  wave: 波浪推演\n"
     "  fibonacci: 斐波那契推演  lucas: 鲁卡斯  spiral: 螺旋时间推演  carolan: 嘉路兰螺旋\n"
     "  solar-month: 节月系推演\n"

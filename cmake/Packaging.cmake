@@ -49,9 +49,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # dpkg-shlibdeps finds the libraries the programs link (the Qt 6 libraries, the C++ runtime).
 # What Qt loads as plugins it cannot see: the SVG icon engine draws every icon, the platform
-# plugins open the window, and the Chinese text needs a CJK font.
+# plugins open the window, the Chinese text needs a CJK font, and Qt's own dialog texts come
+# from its Chinese translations.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-qpa-plugins, fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-qpa-plugins, fonts-noto-cjk, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils")
 # The 记事本 and 计算器 menu items start whichever of these is installed.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-text-editor | gedit | kate, gnome-calculator | kcalc | galculator")

@@ -67,6 +67,22 @@ std::string Utf8ToGbk(std::string_view utf8) {
     return converter.Run(utf8, "?", Utf8SequenceLength);
 }
 
+std::string Utf8ToGb18030(std::string_view utf8) {
+    // The one character GBK writes and GB18030 writes differently (A2 E3); a search for its
+    // UTF-8 bytes never matches inside another sequence.
+    constexpr std::string_view kEuroSign = "\xE2\x82\xAC";
+    constexpr char kGbkEuroSign = '\x80';
+    Converter converter("GB18030", "UTF-8");
+    std::string output;
+    for (std::size_t start = 0;;) {
+        const std::size_t euro = utf8.find(kEuroSign, start);
+        output += converter.Run(utf8.substr(start, euro - start), "?", Utf8SequenceLength);
+        if (euro == std::string_view::npos) return output;
+        output += kGbkEuroSign;
+        start = euro + kEuroSign.size();
+    }
+}
+
 std::string GbkToUtf8(std::string_view gbk) {
     Converter converter("UTF-8", "GBK");
     return converter.Run(gbk, "\xEF\xBF\xBD", [](std::string_view) { return std::size_t{1}; });

@@ -1,7 +1,7 @@
 #include "platform/number_format.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace tarnvik {
@@ -16,8 +16,12 @@ struct DecimalDigits {
 };
 
 DecimalDigits SignificantDigits(double value, int count) {
+    // Not printf: its decimal mark follows the C library's locale, which the window sets from
+    // the user's (a comma in German, French, Russian, ...).
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", count - 1, value);
+    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer - 1, value,
+                                                       std::chars_format::scientific, count - 1);
+    *written.ptr = '\0';
     DecimalDigits result;
     const char* p = buffer;
     if (*p == '-') {

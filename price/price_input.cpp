@@ -10,11 +10,14 @@ bool IsDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
 }
 
+bool HasNumberCharacter(std::u16string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char16_t c) { return IsDigit(c) || c == u'.'; });
+}
+
 // One pass of the filter over the box text.
 std::u16string FilterOnce(std::u16string_view text) {
-    const bool hasNumberCharacter =
-        std::any_of(text.begin(), text.end(), [](char16_t c) { return IsDigit(c) || c == u'.'; });
-    if (!hasNumberCharacter) return std::u16string(text) + u"0";
+    if (!HasNumberCharacter(text)) return std::u16string(text) + u"0";
     std::u16string kept;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
@@ -32,7 +35,10 @@ FilteredText SettlePriceText(std::u16string_view text, int caret) {
     for (std::u16string next = FilterOnce(current); next != current; next = FilterOnce(current))
         current = std::move(next);
     const int length = static_cast<int>(current.size());
-    return {current, std::clamp(caret, 0, length)};
+    // Without a digit or "." the text settles to "0" or "-0", and that last 0 is the supplied one.
+    if (!HasNumberCharacter(text)) return {current, length - 1, length};
+    const int settledCaret = std::clamp(caret, 0, length);
+    return {current, settledCaret, settledCaret};
 }
 
 std::optional<double> ParsePrice(std::string_view text) {

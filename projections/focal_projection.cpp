@@ -1,15 +1,15 @@
 #include "projections/focal_projection.h"
 
-#include "calendar/day_arithmetic.h"
 #include "platform/date_format.h"
 #include "platform/number_format.h"
+#include "projections/lunar_date_line.h"
 #include "projections/trading_day.h"
 
 namespace tarnvik {
 
 std::string FocalLine(int n, double distance, DateValue date) {
     return "F" + FormatInt(n, 2) + " 距焦点 " + FormatThousands(distance) + " 天的时间为 " +
-           FormatDate("yyyy年mm月dd日", date) + "  星期" + WeekdayName(WeekdayOf(date));
+           FormatDate("yyyy年mm月dd日", date) + "  星期" + ProjectedWeekdayName(date);
 }
 
 std::vector<FocalDate> FocalDates(DateValue f, const FocalSettings& settings) {

@@ -24,6 +24,11 @@ std::string LunarMonthName(int lunarMonth) {
     return std::string(kLunarMonthNames[static_cast<std::size_t>(lunarMonth - 1)]);
 }
 
+std::string ProjectedWeekdayName(DateValue date) {
+    if (DecodeDate(date).year == 0) return "-";
+    return WeekdayName(WeekdayOf(date));
+}
+
 std::string LunarDateLine(DateValue date) {
     const CivilDate day = DecodeDate(date);
     int lunarYear = 0, lunarMonth = 0, lunarDay = 0;
@@ -36,7 +41,7 @@ std::string LunarDateLine(DateValue date) {
     } else {
         line += "----";
     }
-    return line + "  星期" + WeekdayName(WeekdayOf(date)) + " )";
+    return line + "  星期" + ProjectedWeekdayName(date) + " )";
 }
 
 }  // namespace tarnvik

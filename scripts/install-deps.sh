@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
     fonts-noto-cjk xdg-utils
-    libqt6svg6 qt6-qpa-plugins
+    libqt6svg6 qt6-qpa-plugins qt6-translations-l10n
     librsvg2-bin appstream desktop-file-utils dpkg-dev file
 )
 

@@ -27,7 +27,7 @@ class FakeEffects : public UiEffects {
     std::deque<QString> openNames;  // a null string (or none) cancels the dialog
     std::vector<QString> openFilters;
     std::deque<std::optional<QFont>> fonts;
-    std::deque<std::optional<QColor>> colors;
+    std::deque<std::optional<QColor>> colors;  // an invalid colour: OK pressed at once
 
     void showMessage(QWidget*, const QString& caption, const QString& text) override {
         boxes.push_back({false, caption, text});
@@ -59,7 +59,9 @@ class FakeEffects : public UiEffects {
     }
     std::optional<QColor> askColor(QWidget*, const QColor& initial) override {
         initialColors.push_back(initial);
-        return Next(colors);
+        const std::optional<QColor> color = Next(colors);
+        if (color && !color->isValid()) return initial;
+        return color;
     }
     void startProgram(Program program) override { programs.push_back(program); }
     void openUrl(const QUrl& url) override { urls.push_back(url); }

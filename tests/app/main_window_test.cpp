@@ -222,6 +222,41 @@ class MainWindowTest : public QObject {
         QCOMPARE(box->text(), QString("-0"));
     }
 
+    // A box emptied by the user holds the filter's 0, selected, so what is typed next replaces
+    // it; a lone minus keeps its 0 selected the same way.
+    void clearedBoxReadsWhatIsTypedNext_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("20") << "20"
+                            << "20";
+        QTest::newRow("negative") << "-5"
+                                  << "-5";
+        QTest::newRow("point") << ".5"
+                               << ".5";
+        QTest::newRow("letters") << "ab7"
+                                 << "7";
+    }
+    void clearedBoxReadsWhatIsTypedNext() {
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        QLineEdit* box = window->edt2;  // 输入高点
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClicks(box, "3456.78");
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text(), QString("0"));
+        QCOMPARE(box->selectedText(), QString("0"));
+        QTest::keyClicks(box, typed);
+        QCOMPARE(box->text(), expected);
+
+        // Emptied by Backspace alone, the other box does the same.
+        QTest::mouseClick(window->edt1, Qt::LeftButton);
+        QTest::keyClicks(window->edt1, "1");
+        QTest::keyClick(window->edt1, Qt::Key_Backspace);
+        QTest::keyClicks(window->edt1, "1");
+        QCOMPARE(window->edt1->text(), QString("1"));
+    }
+
     void savingWritesGbkWithCrLf() {
         QTemporaryDir dir;
         const QString path = dir.filePath("price.txt");
@@ -239,6 +274,22 @@ class MainWindowTest : public QObject {
         window->N2Click();
         QCOMPARE(effects.proposedNames, (std::vector<QString>{QString(), path}));
         QCOMPARE(ReadFile(path), QByteArray());  // zero lines, empty file
+        QVERIFY(effects.boxes.empty());
+    }
+
+    // What GBK cannot hold is saved in GB18030 and reads back whole; GBK text stays GBK. (The
+    // euro sign keeps GBK's byte 0x80, which strict GB18030 decoders such as this one reject.)
+    void savingKeepsWhatGbkCannotHold() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("log.txt");
+        const QString typed = QString::fromUtf8("高点 😀 𠀀 한국어");
+        window->mmo1->Add(typed);
+        effects.saveNames = {path};
+        window->N2Click();
+        QStringDecoder decoder("GB18030");
+        QVERIFY(decoder.isValid());
+        QCOMPARE(decoder.decode(ReadFile(path)), typed + "\r\n");
+        QVERIFY(ReadFile(path).startsWith("\xB8\xDF\xB5\xE3 "));
         QVERIFY(effects.boxes.empty());
     }
 
@@ -283,13 +334,17 @@ class MainWindowTest : public QObject {
         QVERIFY(!effects.initialFonts[0].bold());
         QCOMPARE(effects.initialFonts[1], chosen);
 
-        effects.colors = {QColor(Qt::yellow), std::nullopt};
+        // The colour dialog starts on the log's background: OK at once keeps it, never black.
+        const QColor ground = window->mmo1->palette().color(QPalette::Base);
+        QCOMPARE(ground, QColor(Qt::white));
+        effects.colors = {QColor(), QColor(Qt::yellow), std::nullopt};
         window->N10Click();
+        QCOMPARE(window->mmo1->palette().color(QPalette::Base), ground);
         window->N10Click();
+        window->N10Click();  // cancelled
         QCOMPARE(window->mmo1->palette().color(QPalette::Base), QColor(Qt::yellow));
         QVERIFY(window->mmo2->palette().color(QPalette::Base) != QColor(Qt::yellow));
-        QCOMPARE(effects.initialColors,
-                 (std::vector<QColor>{QColor(Qt::black), QColor(Qt::yellow)}));
+        QCOMPARE(effects.initialColors, (std::vector<QColor>{ground, ground, QColor(Qt::yellow)}));
     }
 
     void wavePageButtonsAppendTheirRuns() {

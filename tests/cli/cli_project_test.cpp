@@ -13,6 +13,26 @@ std::size_t CountLines(const std::string& text) {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
+// The general help lists every form of every command in full, as the companion's manual does.
+TEST(CliHelp, ListsEveryCommandInFull) {
+    const std::string help = cli::Run(std::vector<std::string>{"--help"}).out;
+    for (const char* synopsis : {
+             "tarnvik-cli price down|up|resistance|support [--high TEXT] [--low TEXT] "
+             "[--decimals 2|4]",
+             "tarnvik-cli project index",
+             "tarnvik-cli project stock DATE",
+             "tarnvik-cli project wave START END",
+             "tarnvik-cli project fibonacci|lucas|spiral|carolan|solar-month FOCAL",
+             "tarnvik-cli lunar DATE [DATE ...]",
+             "tarnvik-cli lunar --from DATE --to DATE",
+             "tarnvik-cli terms YEAR",
+             "tarnvik-cli day DATE",
+             "tarnvik-cli month YYYY-MM",
+         })
+        EXPECT_NE(help.find("\n  " + std::string(synopsis) + "\n"), std::string::npos) << synopsis;
+    EXPECT_EQ(help.find("| \n"), std::string::npos) << help;  // no form cut off
+}
+
 TEST(CliProject, EveryProjectionPrintsItsLines) {
     const std::pair<std::vector<std::string>, std::size_t> cases[] = {
         {{"project", "index"}, 758},

@@ -23,7 +23,7 @@ field() { sed -n "s/^ $1: //p" <<<"$info"; }
 [[ $(field Maintainer) == "Tarnvik <packaging@tarnvik.example.com>" ]] || fail "maintainer"
 
 # The libraries the programs link (found by dpkg-shlibdeps, with versions), the plugins Qt loads
-# at run time and the CJK font.
+# at run time, the CJK font and Qt's Chinese translations.
 depends=$(field Depends)
 [[ -n $depends ]] || fail "no Depends field"
 IFS=',' read -ra entries <<<"$depends"
@@ -33,7 +33,7 @@ for entry in "${entries[@]}"; do
     names+=("${entry%% *}")
 done
 for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 \
-    libqt6svg6 qt6-qpa-plugins fonts-noto-cjk; do
+    libqt6svg6 qt6-qpa-plugins fonts-noto-cjk qt6-translations-l10n; do
     printf '%s\n' "${names[@]}" | grep -qx -- "$needed" || fail "Depends lacks $needed: $depends"
 done
 [[ $depends =~ libqt6widgets6\ \(\>=\ 6\. ]] || fail "no version on the Qt libraries: $depends"

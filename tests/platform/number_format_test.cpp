@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace tarnvik {
@@ -82,6 +84,19 @@ TEST(FormatInt, PadsToWidth) {
     EXPECT_EQ(FormatInt(1990, 4), "1990");
     EXPECT_EQ(FormatInt(-849, 4), "-849");
     EXPECT_EQ(FormatInt(12345, 4), "12345");
+}
+
+// The window runs with the C library's locale taken from the user's; its decimal comma must not
+// reach the fixed formats. The German locale is built into the build tree when glibc can.
+TEST(NumberFormats, IgnoreADecimalCommaLocale) {
+    setenv("LOCPATH", TARNVIK_TEST_LOCALES, 1);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no German locale to test with";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    EXPECT_EQ(FormatFixed(18.09, 2), "18.09");
+    EXPECT_EQ(FormatGeneral(0.191), "0.191");
+    EXPECT_EQ(FormatGeneral(1.5e-7), "1.5E-7");
+    EXPECT_EQ(FormatThousands(2584), "2,584.00");
+    std::setlocale(LC_ALL, "C");
 }
 
 }  // namespace

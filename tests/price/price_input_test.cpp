@@ -10,31 +10,35 @@ struct FilterCase {
     int caret;             // the caret just after the keystroke
     std::u16string text;
     int expectedCaret;
+    int expectedAnchor;  // the other end of the selection; the caret itself when none
 };
 
 TEST(PriceFilter, SettlesAsTheBoxWould) {
     const FilterCase cases[] = {
-        {u"abc", 3, u"0", 1},  // letters only: "abc0", then "0"
-        {u"", 0, u"0", 0},     // deleting everything leaves 0
-        {u"-", 1, u"-0", 1},   // a lone minus becomes -0
-        {u"-abc", 4, u"-0", 2},
-        {u"12a3", 3, u"123", 3},  // the caret stays one right of the
-                                  // removed letter
-        {u"a123", 1, u"123", 1},
-        {u"5-3", 2, u"53", 2},  // a minus after the first character goes
-        {u"-5", 2, u"-5", 2},
-        {u"1.2.3", 5, u"1.2.3", 5},  // every point is kept
-        {u"12.5", 4, u"12.5", 4},
-        {u"高点12", 4, u"12", 2},
-        {u".", 1, u".", 1},
-        {u"--5", 3, u"-5", 2},
-        {u"x-", 2, u"0", 1},  // "x-0", then the second pass drops x and
-                              // the minus
+        // Without a digit or ".", the 0 the filter supplies is selected, so typing replaces it.
+        {u"", 0, u"0", 0, 1},     // deleting everything leaves 0
+        {u"abc", 3, u"0", 0, 1},  // letters only: "abc0", then "0"
+        {u"-", 1, u"-0", 1, 2},   // a lone minus becomes -0
+        {u"-abc", 4, u"-0", 1, 2},
+        {u"x-", 2, u"0", 0, 1},  // "x-0", then the second pass drops x and the minus
+        // Otherwise the caret goes back where it stood, or to the end of a shorter text.
+        {u"12a3", 3, u"123", 3, 3},  // the caret stays one right of the removed letter
+        {u"a123", 1, u"123", 1, 1},
+        {u"5-3", 2, u"53", 2, 2},  // a minus after the first character goes
+        {u"-5", 2, u"-5", 2, 2},
+        {u"1.2.3", 5, u"1.2.3", 5, 5},  // every point is kept
+        {u"12.5", 4, u"12.5", 4, 4},
+        {u"高点12", 4, u"12", 2, 2},
+        {u".", 1, u".", 1, 1},
+        {u"--5", 3, u"-5", 2, 2},
+        {u"0", 1, u"0", 1, 1},  // a 0 the user typed is the user's
     };
     for (const auto& c : cases) {
         const FilteredText out = SettlePriceText(c.typed, c.caret);
-        EXPECT_EQ(out.text, c.text) << std::string(c.typed.begin(), c.typed.end());
-        EXPECT_EQ(out.caret, c.expectedCaret) << std::string(c.typed.begin(), c.typed.end());
+        const std::string typed(c.typed.begin(), c.typed.end());
+        EXPECT_EQ(out.text, c.text) << typed;
+        EXPECT_EQ(out.caret, c.expectedCaret) << typed;
+        EXPECT_EQ(out.anchor, c.expectedAnchor) << typed;
     }
 }
 

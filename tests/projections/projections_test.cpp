@@ -55,6 +55,33 @@ TEST(LunarDateLine, NamesAndLines) {
     EXPECT_EQ(LunarDateLine(Day(2101, 3, 1)), "2101 年 03月 01日 (农历 ----  星期二 )");
 }
 
+// A date outside the years 1..9999 names no day: dashes for its digits and its weekday alike;
+// the first and last days of the range keep theirs.
+TEST(LunarDateLine, WeekdayOnlyForANamedDay) {
+    const struct {
+        DateValue date;
+        const char* lunarLine;
+        const char* focalLine;
+    } cases[] = {
+        {Day(1, 1, 1) - 1, "---- 年 --月 --日 (农历 ----  星期- )",
+         "F 2 距焦点 1.00 天的时间为 ----年--月--日  星期-"},
+        {Day(1, 1, 1) - 400000, "---- 年 --月 --日 (农历 ----  星期- )",
+         "F 2 距焦点 1.00 天的时间为 ----年--月--日  星期-"},
+        {Day(9999, 12, 31) + 1.5, "---- 年 --月 --日 (农历 ----  星期- )",
+         "F 2 距焦点 1.00 天的时间为 ----年--月--日  星期-"},
+        {Day(9999, 12, 31) + 2584, "---- 年 --月 --日 (农历 ----  星期- )",
+         "F 2 距焦点 1.00 天的时间为 ----年--月--日  星期-"},
+        {Day(9999, 12, 31), "9999 年 12月 31日 (农历 ----  星期五 )",
+         "F 2 距焦点 1.00 天的时间为 9999年12月31日  星期五"},
+        {Day(2013, 5, 16), "2013 年 05月 16日 (农历 2013年 四月 初七  星期四 )",
+         "F 2 距焦点 1.00 天的时间为 2013年05月16日  星期四"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LunarDateLine(c.date), c.lunarLine) << c.date;
+        EXPECT_EQ(FocalLine(2, 1, c.date), c.focalLine) << c.date;
+    }
+}
+
 TEST(CycleWindows, IndexRun) {
     const auto lines = IndexCycleWindows();
     ASSERT_EQ(lines.size(), 758u);
