@@ -4,6 +4,7 @@
 #   ./test.sh              both configurations
 #   ./test.sh --release    the Release build only
 #   ./test.sh --sanitize   the sanitizer build only
+#   ./test.sh --fuzz [SECONDS]   the libFuzzer targets, SECONDS each (default 60)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -12,8 +13,9 @@ sanitize=1
 case "${1:-}" in
     --release) sanitize=0 ;;
     --sanitize) release=0 ;;
+    --fuzz) exec scripts/run-fuzz.sh "${2:-60}" ;;
     "") ;;
-    *) echo "usage: ./test.sh [--release|--sanitize]" >&2; exit 2 ;;
+    *) echo "usage: ./test.sh [--release|--sanitize|--fuzz [SECONDS]]" >&2; exit 2 ;;
 esac
 
 scripts/install-deps.sh

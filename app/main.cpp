@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <cstdio>
 
 #include "app/app_texts.h"
 #include "app/chinese_ui.h"
@@ -20,11 +21,15 @@ int main(int argc, char** argv) {
 
     tarnvik::DesktopEffects effects(tarnvik::UnattendedFromEnvironment());
     tarnvik::SingleInstanceGuard guard;
-    if (!guard.TryAcquire()) {
+    const auto lock = guard.TryAcquire();
+    if (lock.state == tarnvik::SingleInstanceGuard::State::kAlreadyRunning) {
         effects.showMessage(nullptr, QString::fromUtf8(tarnvik::texts::kAlreadyRunningCaption),
                             QString::fromUtf8(tarnvik::texts::kAlreadyRunning));
         return 0;
     }
+    if (lock.state == tarnvik::SingleInstanceGuard::State::kUnavailable)
+        std::fprintf(stderr, "tarnvik: %s; starting without the single-instance check\n",
+                     lock.reason.toLocal8Bit().constData());
 
     tarnvik::Tform1 window(effects);
     tarnvik::ApplyIcons(window);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calendar/day_arithmetic.h"
+#include "cli/one_line.h"
 #include "platform/date_value.h"
 #include "platform/gbk.h"
 
@@ -100,7 +101,8 @@ Invocation Run(std::span<const std::string> arguments) {
                                       [&](const Command& c) { return c.name == rest.front(); });
     if (command == Commands().end()) {
         result.exitCode = 2;
-        result.err = "tarnvik-cli: unknown command '" + rest.front() + "' (try --help)\n";
+        result.err =
+            "tarnvik-cli: unknown command '" + EscapeControls(rest.front()) + "' (try --help)\n";
         return result;
     }
 
@@ -113,12 +115,15 @@ Invocation Run(std::span<const std::string> arguments) {
         const CommandResult outcome = command->run(commandArguments);
         result.exitCode = outcome.exitCode;
         result.out = Encode(outcome.lines, options);
-        if (!outcome.message.empty())
-            result.err = options.gbk ? Utf8ToGbk(outcome.message + "\n") : outcome.message + "\n";
+        if (!outcome.message.empty()) {
+            const std::string line = EscapeControls(outcome.message) + "\n";
+            result.err = options.gbk ? Utf8ToGbk(line) : line;
+        }
     } catch (const UsageError& error) {
         result.exitCode = 2;
         result.out.clear();
-        result.err = "tarnvik-cli " + std::string(command->name) + ": " + error.what() + "\n";
+        result.err = "tarnvik-cli " + std::string(command->name) + ": " +
+                     EscapeControls(error.what()) + "\n";
     }
     return result;
 }

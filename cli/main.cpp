@@ -1,13 +1,24 @@
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/output.h"
 
 int main(int argc, char** argv) {
+#ifdef SIGPIPE
+    // A reader that went away must show up as a failed write, reported and counted as a failure,
+    // not end the process silently.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const tarnvik::cli::Invocation result = tarnvik::cli::Run(arguments);
-    std::fwrite(result.out.data(), 1, result.out.size(), stdout);
-    std::fwrite(result.err.data(), 1, result.err.size(), stderr);
+    const std::string lost = tarnvik::cli::WriteAndFlush(stdout, result.out);
+    if (!lost.empty()) {
+        tarnvik::cli::WriteAndFlush(stderr, tarnvik::cli::LostOutputMessage(lost));
+        return 1;
+    }
+    tarnvik::cli::WriteAndFlush(stderr, result.err);
     return result.exitCode;
 }

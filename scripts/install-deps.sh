@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the program need; skips what is there.
+# Packages named as arguments are installed as well (scripts/run-fuzz.sh names its compiler).
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
     libqt6svg6 qt6-qpa-plugins qt6-translations-l10n
     librsvg2-bin appstream desktop-file-utils dpkg-dev file
 )
+packages+=("$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -13,6 +13,7 @@
 #include "app/banner/ini_value.h"
 #include "app/banner/link_image.h"
 #include "app/banner/picture.h"
+#include "app/banner/settings_check.h"
 
 namespace tarnvik {
 namespace {
@@ -67,7 +68,12 @@ bool BannerFlow::DownloadSettings(const QString& profile) {
     const QUrl address(
         settingsBase_.toString(QUrl::FullyEncoded) + profile + FromView(kRemoteSettingsSuffix),
         QUrl::StrictMode);
-    return DownloadFile(address, settingsFile(), limitsNow());
+    const std::string profileText = profile.toStdString();
+    const auto settings = [&](const QByteArray& content) {
+        return IsBannerSettings(std::string_view(content.constData(), std::size_t(content.size())),
+                                profileText);
+    };
+    return DownloadFile(address, settingsFile(), limitsNow(), settings);
 }
 
 void BannerFlow::LoadBanner(TbsSkinLinkImage& image, const QString& key, const QString& profile) {

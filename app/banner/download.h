@@ -20,13 +20,16 @@ struct DownloadLimits {
 using ContentCheck = std::function<bool(const QByteArray& content)>;
 
 // Only http and https addresses with a host are fetched. Hosts under the reserved "invalid"
-// top-level domain are refused without a look-up.
+// top-level domain are refused without a look-up. Every hop of a redirect is held to the same
+// rules (and may not go from https to http), with at most five hops.
 bool IsDownloadableAddress(const QUrl& address);
 
 // Fetches `address` into `localFile` and returns true exactly when the whole content arrived
 // with a 2xx status, passed `accept` (when given) and was stored. Blocks the caller in a local
 // event loop that leaves user input queued. The content goes to a temporary file beside the
-// target that is renamed over it at the end, so a failed download keeps the earlier file.
+// target as it arrives and is renamed over it at the end, so a failed download keeps the earlier
+// file. An answer over `maxBytes` is refused when its announced length says so, and otherwise
+// aborted at the first chunk past it; memory holds no more than one read buffer of it.
 bool DownloadFile(const QUrl& address, const QString& localFile, const DownloadLimits& limits = {},
                   const ContentCheck& accept = {});
 

@@ -97,6 +97,21 @@ std::string IniRead(std::string_view text, std::string_view section, std::string
     return {};
 }
 
+bool IsIniText(std::string_view text) {
+    if (text.find('\0') != std::string_view::npos) return false;
+    const auto lines = SplitLines(text);
+    return std::ranges::all_of(lines, [](const Line& line) {
+        const auto content = Trim(line.content);
+        if (content.empty() || content.front() == ';' || SectionName(content)) return true;
+        const auto entry = SplitKeyLine(content);
+        return entry && !entry->key.empty();
+    });
+}
+
+bool IniHasSection(std::string_view text, std::string_view section) {
+    return FindSection(SplitLines(text), section).has_value();
+}
+
 std::string IniWrite(std::string_view text, std::string_view section, std::string_view key,
                      std::string_view value) {
     const std::string entry = std::string(key) + "=" + std::string(value) + std::string(kNewLine);

@@ -17,4 +17,11 @@ std::string IniRead(std::string_view text, std::string_view section, std::string
 std::string IniWrite(std::string_view text, std::string_view section, std::string_view key,
                      std::string_view value);
 
+// True when the text is INI text throughout: no NUL byte, and every line blank, a comment, a
+// "[section]" line or a "key=value" line with a key. Web pages and binary data are not.
+bool IsIniText(std::string_view text);
+
+// True when the text has a section of this name.
+bool IniHasSection(std::string_view text, std::string_view section);
+
 }  // namespace tarnvik

@@ -160,6 +160,44 @@ class BannerFlowTest : public QObject {
         QCOMPARE(img3_->URL(), kSiteUrl);
     }
 
+    // Only an answer that is banner settings replaces the settings file; anything else served
+    // with status 200 leaves it byte for byte as it was.
+    void settingsAnswersThatAreNotSettingsKeepTheFile_data() {
+        QTest::addColumn<QByteArray>("served");
+        QTest::addColumn<bool>("replaced");
+        QByteArray binary(4096, '\0');
+        quint32 state = 12345;
+        for (char& byte : binary)
+            byte = char((state = state * 1103515245u + 12345u) >> 24);
+        QTest::newRow("html sign-in page")
+            << QByteArray(
+                   "<!DOCTYPE html>\n<html><body><form action=\"/login\">\n"
+                   "<input name=\"user\"></form></body></html>\n")
+            << false;
+        QTest::newRow("binary") << binary << false;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("oversized")
+            << "[qvbnpath]\r\nfname1=" + QByteArray(int(kTestLimits.maxBytes), 'A') + "\r\n"
+            << false;
+        QTest::newRow("ini without banner sections") << QByteArray("[other]\r\nkey=1\r\n") << false;
+        QTest::newRow("link section only") << QByteArray("[qvbnlink]\r\nfname1=6A\r\n") << true;
+    }
+    void settingsAnswersThatAreNotSettingsKeepTheFile() {
+        QFETCH(QByteArray, served);
+        QFETCH(bool, replaced);
+        LocalHttpServer server;
+        const QByteArray good = Settings({{url(server, "left.png"), "https://a.example/left"}});
+        WriteAll(dataFile("SetConfig.ini"), good);
+        server.setRoute("/qvbn.rar", {200, served});
+
+        BannerFlow flow(dataDir_, server.base(), kTestLimits);
+        QCOMPARE(flow.DownloadSettings("qvbn"), replaced);
+
+        QCOMPARE(server.requests("/qvbn.rar"), 1);
+        QCOMPARE(ReadAll(flow.settingsFile()), replaced ? served : good);
+        QCOMPARE(QDir(dataDir_).entryList(QDir::Files), QStringList{"SetConfig.ini"});
+    }
+
     // A server that accepts and never answers holds the showing for its budget, not for a
     // time-out per file, and the cached banners are shown after it.
     void stalledServerCostsOneBudget() {

@@ -2,6 +2,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "app/banner/download.h"
 #include "local_http_server.h"
@@ -21,6 +25,35 @@ void WriteAll(const QString& file, const QByteArray& content) {
     QVERIFY(out.open(QIODevice::WriteOnly));
     out.write(content);
 }
+
+// Kibibytes of a line of /proc/self/status ("VmHWM", "VmRSS").
+qint64 StatusKiB(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field + ":")) return std::stoll(line.substr(field.size() + 1));
+    return -1;
+}
+
+// Starts the peak over from the present size; false where the kernel cannot.
+bool ResetPeakMemory() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return clear.good();
+}
+
+constexpr bool kAddressSanitizer =
+#if defined(__SANITIZE_ADDRESS__)
+    true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    true;
+#else
+    false;
+#endif
+#else
+    false;
+#endif
 
 }  // namespace
 
@@ -84,6 +117,91 @@ class DownloadTest : public QObject {
         QCOMPARE(ReadAll(target_), QByteArray("old"));
         QVERIFY(DownloadFile(server.base().resolved(QUrl("moved")), target_, kTestLimits));
         QCOMPARE(ReadAll(target_), QByteArray("new"));
+    }
+
+    // An answer far over the cap never fills memory: an announced length over it is refused on
+    // the head alone (its body never comes, so waiting for it would run into the time-out), an
+    // unannounced one is cut at the first chunk past the cap.
+    void oversizedAnswersKeepMemoryFlat_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("announced");
+        QTest::newRow("50 MB, announced") << qint64(50'000'000) << true;
+        QTest::newRow("50 MB, length not announced") << qint64(50'000'000) << false;
+        QTest::newRow("1 GB picture, announced") << (qint64(1) << 30) << true;
+        QTest::newRow("1 GB picture, length not announced") << (qint64(1) << 30) << false;
+    }
+    void oversizedAnswersKeepMemoryFlat() {
+        QFETCH(qint64, size);
+        QFETCH(bool, announced);
+        const DownloadLimits limits{std::chrono::milliseconds(20000)};  // the program's 8 MiB cap
+        LocalHttpServer server;
+        server.setRoute("/warm-up", {200, "x"});
+        QVERIFY(DownloadFile(server.base().resolved(QUrl("warm-up")), dir_.filePath("warm-up"),
+                             limits));
+        LocalHttpServer::Route huge{200, {}};
+        huge.generatedSize = size;
+        huge.announceLength = announced;
+        if (announced) huge.delivery = LocalHttpServer::Delivery::kStalled;
+        server.setRoute("/huge", huge);
+        QElapsedTimer clock;
+        clock.start();
+
+        const bool measured = !kAddressSanitizer && ResetPeakMemory();
+        const qint64 idle = StatusKiB("VmRSS");
+        QVERIFY(!DownloadFile(server.base().resolved(QUrl("huge")), target_, limits));
+        const qint64 peak = StatusKiB("VmHWM");
+
+        QCOMPARE(ReadAll(target_), QByteArray("old"));
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files),
+                 (QStringList{"SetConfig.ini", "warm-up"}));
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(server.sent("/huge") < size);
+        // ASan keeps freed memory in quarantine, so its figures say nothing about ours.
+        if (!measured) QSKIP("no peak memory figures here (AddressSanitizer or no clear_refs)");
+        QVERIFY2(peak - idle < 4 * 1024,
+                 qPrintable(QStringLiteral("idle %1 KiB, peak %2 KiB").arg(idle).arg(peak)));
+    }
+
+    // Every hop is held to the rules of the first address.
+    void redirectsFollowTheRulesOfTheFirstAddress_data() {
+        QTest::addColumn<QByteArray>("location");
+        QTest::addColumn<int>("hops");  // redirects before the one to `location`
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("to a local file") << QByteArray("file:///etc/hostname") << 0 << false;
+        QTest::newRow("to a local file, third hop")
+            << QByteArray("file:///etc/hostname") << 2 << false;
+        QTest::newRow("to another scheme") << QByteArray("ftp://127.0.0.1/qvbn.rar") << 0 << false;
+        QTest::newRow("to an unresolvable host")
+            << QByteArray("http://nothing.invalid/qvbn.rar") << 0 << false;
+        QTest::newRow("to a host-less address") << QByteArray("http:///qvbn.rar") << 0 << false;
+        QTest::newRow("five hops") << QByteArray("/qvbn.rar") << 4 << true;
+        QTest::newRow("six hops") << QByteArray("/qvbn.rar") << 5 << false;
+    }
+    void redirectsFollowTheRulesOfTheFirstAddress() {
+        QFETCH(QByteArray, location);
+        QFETCH(int, hops);
+        QFETCH(bool, succeeds);
+        // One server per hop: Qt would otherwise send a hop on a connection the last answer
+        // closed, which is not what this is about.
+        std::vector<std::unique_ptr<LocalHttpServer>> servers;
+        for (int i = 0; i <= hops; ++i)
+            servers.push_back(std::make_unique<LocalHttpServer>());
+        for (int i = 0; i < hops; ++i)
+            servers[i]->setRoute("/hop",
+                                 {302, "", LocalHttpServer::Delivery::kComplete,
+                                  servers[i + 1]->base().resolved(QUrl("hop")).toEncoded()});
+        LocalHttpServer& last = *servers.back();
+        last.setRoute("/hop", {302, "", LocalHttpServer::Delivery::kComplete, location});
+        last.setRoute("/qvbn.rar", {200, "new"});
+        LocalHttpServer& server = *servers.front();
+
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(DownloadFile(server.base().resolved(QUrl("hop")), target_,
+                              {std::chrono::milliseconds(5000), 1024}),
+                 succeeds);
+        QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(ReadAll(target_), succeeds ? QByteArray("new") : QByteArray("old"));
     }
 
     void stalledServerGivesUpAtTheTimeout() {

@@ -7,6 +7,7 @@
 #include "app/banner/ini_text.h"
 #include "app/banner/ini_value.h"
 #include "app/banner/scramble.h"
+#include "app/banner/settings_check.h"
 #include "platform/gbk.h"
 
 namespace tarnvik {
@@ -37,6 +38,28 @@ TEST(IniRead, FindsSectionAndKey) {
     };
     for (const auto& [name, text, expected] : cases)
         EXPECT_EQ(IniRead(text, "qvbnpath", "fname1"), expected) << name;
+}
+
+TEST(BannerSettingsCheck, AcceptsOnlySettingsWithABannerSection) {
+    const struct {
+        const char* name;
+        std::string content;
+        bool accepted;
+    } cases[] = {
+        {"both sections", "[qvbnpath]\r\nfname1=AB\r\n[qvbnlink]\r\nfname1=CD\r\n", true},
+        {"link section only", "; banners\n[qvbnlink]\nfname2=CD\n", true},
+        {"empty sections", "[QVBNPATH]\n", true},
+        {"other sections only", "[other]\nfname1=AB\n", false},
+        {"keys without section", "fname1=AB\n", false},
+        {"empty", "", false},
+        {"blank lines", "\r\n\r\n", false},
+        {"html sign-in page", "<html>\n<form action=\"/login\">\n[qvbnpath]\n</form>\n", false},
+        {"binary with a section", std::string("\x89PNG\r\n\x1A\n[qvbnpath]\nfname1=AB\n"), false},
+        {"nul byte", std::string("[qvbnpath]\nfname1=A\0B\n", 22), false},
+        {"line without key", "[qvbnpath]\n=AB\n", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsBannerSettings(c.content, "qvbn"), c.accepted) << c.name;
 }
 
 TEST(IniWrite, ReplacesAddsAndKeepsOtherLines) {

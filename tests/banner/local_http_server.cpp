@@ -1,6 +1,7 @@
 #include "local_http_server.h"
 
 #include <QTcpSocket>
+#include <algorithm>
 
 namespace tarnvik {
 
@@ -45,7 +46,21 @@ void LocalHttpServer::serve(QTcpSocket* socket) {
     socket->setProperty("served", true);
 
     const Route route = routes_.value(path, Route{404, "not found", Delivery::kComplete});
-    if (route.delivery == Delivery::kStalled) return;
+    if (route.delivery == Delivery::kStalled && route.generatedSize == 0) return;
+    if (route.generatedSize > 0) {
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(route.status) + " X\r\n";
+        if (route.announceLength)
+            head += "Content-Length: " + QByteArray::number(route.generatedSize) + "\r\n";
+        socket->write(head + "Connection: close\r\n\r\n");
+        if (route.delivery == Delivery::kStalled) return;  // the head, then nothing
+        connect(socket, &QTcpSocket::bytesWritten, this,
+                [this, socket, path, remaining = route.generatedSize]() mutable {
+                    const qint64 before = sent_.value(path);
+                    pump(socket, path, remaining);
+                    remaining -= sent_.value(path) - before;
+                });
+        return;
+    }
     const QByteArray body = route.delivery == Delivery::kTruncated
                                 ? route.body.left(route.body.size() / 2)
                                 : route.body;
@@ -54,6 +69,20 @@ void LocalHttpServer::serve(QTcpSocket* socket) {
     head += "Content-Length: " + QByteArray::number(route.body.size()) + "\r\n";
     socket->write(head + "Connection: close\r\n\r\n" + body);
     socket->disconnectFromHost();
+}
+
+void LocalHttpServer::pump(QTcpSocket* socket, const QString& path, qint64 remaining) {
+    // Keeps a little queued, so the server holds no more of the body than the client can take.
+    constexpr qint64 kQueued = 256 * 1024;
+    static const QByteArray block(64 * 1024, 'x');
+    while (remaining > 0 && socket->bytesToWrite() < kQueued &&
+           socket->state() == QAbstractSocket::ConnectedState) {
+        const qint64 n = std::min<qint64>(remaining, block.size());
+        socket->write(block.constData(), n);
+        sent_[path] += n;
+        remaining -= n;
+    }
+    if (remaining == 0 && socket->bytesToWrite() == 0) socket->disconnectFromHost();
 }
 
 }  // namespace tarnvik

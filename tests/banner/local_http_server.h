@@ -20,13 +20,17 @@ class LocalHttpServer : public QObject {
     enum class Delivery {
         kComplete,
         kTruncated,  // promises the whole body, sends half of it and hangs up
-        kStalled,    // accepts the request and never answers
+        kStalled,    // accepts the request and never answers (a generated body: only its head)
     };
     struct Route {
         int status = 200;
         QByteArray body;
         Delivery delivery = Delivery::kComplete;
         QByteArray location = {};  // for redirects
+        // When set, the body is this many bytes made up while sending, so a huge answer costs
+        // the test no memory; announced in Content-Length or sent until the connection closes.
+        qint64 generatedSize = 0;
+        bool announceLength = true;
     };
 
     LocalHttpServer();
@@ -36,17 +40,21 @@ class LocalHttpServer : public QObject {
     QUrl base() const;
     void setRoute(const QString& path, const Route& route) { routes_.insert(path, route); }
     int requests(const QString& path) const { return requests_.value(path); }
+    // Body bytes handed to the network for this path.
+    qint64 sent(const QString& path) const { return sent_.value(path); }
     // Stops listening and drops every connection; later downloads are refused.
     void stop();
 
   private:
     void accept();
     void serve(QTcpSocket* socket);
+    void pump(QTcpSocket* socket, const QString& path, qint64 remaining);
 
     QTcpServer server_;
     quint16 port_ = 0;
     QHash<QString, Route> routes_;
     QHash<QString, int> requests_;
+    QHash<QString, qint64> sent_;
     QList<QPointer<QTcpSocket>> sockets_;
 };
 
