@@ -19,7 +19,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
 # Windows programs run under Wine, quietly and in a prefix of their own inside the build tree.
+# No Mono or Gecko: console programs need neither, and their installers would ask on a display.
 find_program(TARNVIK_WINE NAMES wine wine64 REQUIRED)
+set(TARNVIK_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
 set(CMAKE_CROSSCOMPILING_EMULATOR
-    ${CMAKE_COMMAND} -E env WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix WINEDEBUG=-all
-    "WINEDLLOVERRIDES=mscoree,mshtml=" ${TARNVIK_WINE})
+    ${CMAKE_COMMAND} -E env WINEPREFIX=${TARNVIK_WINEPREFIX} WINEDEBUG=-all
+    "WINEDLLOVERRIDES=mscoree,mshtml=" LC_ALL=C.UTF-8 ${TARNVIK_WINE})

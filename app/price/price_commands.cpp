@@ -5,6 +5,7 @@
 #include "app/price/price_input.h"
 #include "app/price/price_ratios.h"
 #include "platform/number_format.h"
+#include "platform/wide.h"
 
 namespace tarnvik {
 namespace {
@@ -25,7 +26,7 @@ PriceOutcome NotANumber(const std::string& text) {
 }
 
 // Targets are held as 32-bit floats: computed wide, rounded to float, then tested and printed.
-float Target(long double value) {
+float Target(Wide value) {
     return static_cast<float>(value);
 }
 
@@ -76,8 +77,8 @@ PriceOutcome HighDown(const PriceInputs& inputs) {
     };
     for (std::size_t k = 0; k < kPriceRatios.size(); ++k) {
         const auto& row = kPriceRatios[k];
-        const float v = Target(static_cast<long double>(p.high) -
-                               (static_cast<long double>(p.high) - p.low) * row.ratio);
+        const float v =
+            Target(static_cast<Wide>(p.high) - (static_cast<Wide>(p.high) - p.low) * row.ratio);
         if (v > 0)
             lines.push_back("第  " + RowNumber(k) + "  下跌阻力位  " + FormatGeneral(row.ratio) +
                             " → " + FormatFixed(v, inputs.decimals) + std::string(row.remark));
@@ -96,8 +97,8 @@ PriceOutcome LowUp(const PriceInputs& inputs) {
     };
     for (std::size_t k = 0; k < kPriceRatios.size(); ++k) {
         const auto& row = kPriceRatios[k];
-        const float v = Target(static_cast<long double>(p.low) +
-                               (static_cast<long double>(p.high) - p.low) * row.ratio);
+        const float v =
+            Target(static_cast<Wide>(p.low) + (static_cast<Wide>(p.high) - p.low) * row.ratio);
         if (v > 0)
             lines.push_back("第  " + RowNumber(k) + "  上涨目标位  " + FormatGeneral(row.ratio) +
                             " → " + FormatFixed(v, inputs.decimals) + std::string(row.remark));
@@ -119,7 +120,7 @@ PriceOutcome Resistance(const PriceInputs& inputs) {
     };
     for (std::size_t k = 0; k < kPriceRatios.size(); ++k) {
         const auto& row = kPriceRatios[k];
-        const float v = Target((1.0L + row.ratio) * static_cast<long double>(*low));
+        const float v = Target((1.0_w + row.ratio) * static_cast<Wide>(*low));
         // This command's arrow has no space after it.
         if (v > 0)
             lines.push_back("第  " + RowNumber(k) + "  超级阻力线  " + FormatGeneral(row.ratio) +
@@ -143,8 +144,8 @@ PriceOutcome Support(const PriceInputs& inputs) {
         "",
     };
     for (std::size_t k = 0; k < kPriceRatios.size(); ++k) {
-        const long double factor = 1.0L - kPriceRatios[k].ratio;
-        const float v = Target(factor * static_cast<long double>(*high));
+        const Wide factor = 1.0_w - kPriceRatios[k].ratio;
+        const float v = Target(factor * static_cast<Wide>(*high));
         if (v > 0) {
             lines.push_back("第  " + RowNumber(k) + "  超级支撑位  " +
                             FormatGeneral(static_cast<double>(factor)) + " → " +
