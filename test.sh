@@ -4,6 +4,8 @@
 #   ./test.sh              both configurations
 #   ./test.sh --release    the Release build only
 #   ./test.sh --sanitize   the sanitizer build only
+#   ./test.sh --windows    the pure libraries, their tests and the companion built for Windows,
+#                          run under Wine (scripts/test-windows.sh)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -12,8 +14,9 @@ sanitize=1
 case "${1:-}" in
     --release) sanitize=0 ;;
     --sanitize) release=0 ;;
+    --windows) exec scripts/test-windows.sh ;;
     "") ;;
-    *) echo "usage: ./test.sh [--release|--sanitize]" >&2; exit 2 ;;
+    *) echo "usage: ./test.sh [--release|--sanitize|--windows]" >&2; exit 2 ;;
 esac
 
 scripts/install-deps.sh
