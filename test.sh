@@ -5,6 +5,8 @@
 #   ./test.sh --release    the Release build only
 #   ./test.sh --sanitize   the sanitizer build only
 #   ./test.sh --fuzz [SECONDS]   the libFuzzer targets, SECONDS each (default 60)
+#   ./test.sh --windows    the pure libraries, their tests and the companion built for Windows,
+#                          run under Wine (scripts/test-windows.sh)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -14,8 +16,9 @@ case "${1:-}" in
     --release) sanitize=0 ;;
     --sanitize) release=0 ;;
     --fuzz) exec scripts/run-fuzz.sh "${2:-60}" ;;
+    --windows) exec scripts/test-windows.sh ;;
     "") ;;
-    *) echo "usage: ./test.sh [--release|--sanitize|--fuzz [SECONDS]]" >&2; exit 2 ;;
+    *) echo "usage: ./test.sh [--release|--sanitize|--fuzz [SECONDS]|--windows]" >&2; exit 2 ;;
 esac
 
 scripts/install-deps.sh

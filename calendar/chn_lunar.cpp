@@ -5,12 +5,13 @@
 #include <cstdlib>
 
 #include "calendar/lunar_corrections.h"
+#include "platform/wide.h"
 
 namespace tarnvik {
 namespace {
 
 constexpr int kLunarEpochOrdinal = 310443;  // −OrdinalDay(−849, 1, 21)
-constexpr long double kSynodicMonth = 29.530588L;
+constexpr Wide kSynodicMonth = 29.530588_w;
 
 struct MonthCountAdjustment {
     int lastYear;
@@ -35,9 +36,9 @@ int MonthCountAdjustmentOf(int year) {
     return 0;
 }
 
-int RoundHalfEven(long double x) {
-    long double r = std::round(x);
-    if (std::fabs(x - r) == 0.5L) r = 2 * std::round(x / 2);
+int RoundHalfEven(Wide x) {
+    Wide r = std::round(x);
+    if (std::fabs(x - r) == 0.5_w) r = 2 * std::round(x / 2);
     return static_cast<int>(r);
 }
 
@@ -55,8 +56,7 @@ int LunarMonthForDay(int year, int month, int day, int lunarDay) {
     int L = lunarDay % 100;
     if (L < 0) L += 100;
     // Lunations from the epoch to the day before the first day of the date's lunar month.
-    const long double lunations =
-        (OrdinalDay(year, month, day) + kLunarEpochOrdinal - L) / kSynodicMonth;
+    const Wide lunations = (OrdinalDay(year, month, day) + kLunarEpochOrdinal - L) / kSynodicMonth;
     const int n = RoundHalfEven(lunations) - LeapMonthsThrough(year) + MonthCountAdjustmentOf(year);
     int v = RoundHalfEven(RealMod(n - 3, 12) + 1);
 

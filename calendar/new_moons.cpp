@@ -5,12 +5,13 @@
 #include <cstdint>
 
 #include "calendar/day_arithmetic.h"
+#include "platform/wide.h"
 
 namespace tarnvik {
 namespace {
 
-constexpr long double kPi = 3.14159265358979323851L;
-constexpr long double kRho = 57.29577951308232L;  // degrees per radian
+constexpr Wide kPi = 3.14159265358979323851_w;
+constexpr Wide kRho = 57.29577951308232_w;  // degrees per radian
 
 // Mean days per new moon of the series: 28 whole days plus 1.53058868 per step of n.
 constexpr double kMeanStep = 29.53058868;
@@ -42,7 +43,7 @@ double RealMod(double x, double m) {
 
 double MeanArgument(double k, double T, double rate, double phase, double c2, double c3) {
     const double product = k * rate;
-    const long double wideT = T;
+    const Wide wideT = T;
     return static_cast<double>(2 * kPi * FracPart(product) + phase - c2 * wideT * wideT -
                                c3 * wideT * wideT * wideT);
 }
@@ -57,15 +58,15 @@ MoonSeries MoonSeriesOf(int year) {
     s.D = h + 0.53058868 * kr - 0.000837 * T + 8.0 / 24.0 + 0.5;
     s.C = 0.1734 - 0.000393 * T;
     s.B = 29 * k + 693595;
-    s.M = MeanArgument(kr, T, 0.08084821133, static_cast<double>(359.2242L / kRho),
-                       static_cast<double>(0.0000333L / kRho),
-                       static_cast<double>(0.00000347L / kRho));
-    s.Mp = MeanArgument(kr, T, 0.07171366128, static_cast<double>(306.0253L / kRho),
-                        static_cast<double>(-0.0107306L / kRho),
-                        static_cast<double>(-0.00001236L / kRho));
-    s.F = MeanArgument(kr, T, 0.08519585128, static_cast<double>(21.2964L / kRho),
-                       static_cast<double>(0.0016528L / kRho),
-                       static_cast<double>(0.00000239L / kRho));
+    s.M = MeanArgument(kr, T, 0.08084821133, static_cast<double>(359.2242_w / kRho),
+                       static_cast<double>(0.0000333_w / kRho),
+                       static_cast<double>(0.00000347_w / kRho));
+    s.Mp = MeanArgument(kr, T, 0.07171366128, static_cast<double>(306.0253_w / kRho),
+                        static_cast<double>(-0.0107306_w / kRho),
+                        static_cast<double>(-0.00001236_w / kRho));
+    s.F = MeanArgument(kr, T, 0.08519585128, static_cast<double>(21.2964_w / kRho),
+                       static_cast<double>(0.0016528_w / kRho),
+                       static_cast<double>(0.00000239_w / kRho));
     return s;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "calendar/day_arithmetic.h"
+#include "platform/wide.h"
 
 namespace tarnvik {
 namespace {
@@ -46,14 +47,14 @@ constexpr std::array<SolarTermCorrection, 17> SolarTermCorrections = {{
 
 double SolarTermDay(int year, int k) {
     const int astronomicalYear = year >= 1 ? year : year + 1;
-    const long double y = astronomicalYear;
-    const long double y100 = y - 100;
-    const long double a = (365.2423112L - 6.4e-14L * y100 * y100 - 3.047e-8L * y100) * y +
-                          15.218427L * k + 1721050.71301L;
-    const long double theta = 0.0003L * y - 0.372781384L - 0.2617913325L * k;
-    const long double b =
-        (1.945L * std::sin(theta) - 0.01206L * std::sin(2 * theta)) * (1.048994L - 0.00002583L * y);
-    const long double c = -0.0018L * std::sin(2.313908653L * y - 0.439822951L - 3.0443L * k);
+    const Wide y = astronomicalYear;
+    const Wide y100 = y - 100;
+    const Wide a = (365.2423112_w - 6.4e-14_w * y100 * y100 - 3.047e-8_w * y100) * y +
+                   15.218427_w * k + 1721050.71301_w;
+    const Wide theta = 0.0003_w * y - 0.372781384_w - 0.2617913325_w * k;
+    const Wide b = (1.945_w * std::sin(theta) - 0.01206_w * std::sin(2 * theta)) *
+                   (1.048994_w - 0.00002583_w * y);
+    const Wide c = -0.0018_w * std::sin(2.313908653_w * y - 0.439822951_w - 3.0443_w * k);
     return static_cast<double>(a + b + c - OrdinalDay(astronomicalYear, 1, 0) - 1721425);
 }
 

@@ -13,7 +13,9 @@ std::span<const Command> Commands() {
         {"month", kMonthUsage, RunMonth},
         // Beyond the window's pages.
         {"quotes", kQuotesUsage, RunQuotes},
+#if TARNVIK_CLI_CHART
         {"chart", kChartUsage, RunChart},
+#endif
         {"pnl", kPnlUsage, RunPnl},
     };
     return kCommands;

@@ -1,9 +1,15 @@
 # Desktop integration and the Debian package: the launcher, the icons and the AppStream metainfo
 # go to their standard places beside the two programs, and `cpack -G DEB` builds the package.
-include(GNUInstallDirs)
+# On Windows: the resource file, windeployqt and the installers of WindowsPackaging.cmake.
 
 # The name the desktop knows the program by: launcher, icon, metainfo and the window's app id.
 set(TARNVIK_APP_ID com.example.tarnvik)
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/WindowsPackaging.cmake)
+    return()
+endif()
+
+include(GNUInstallDirs)
 set(TARNVIK_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(TARNVIK_APP_SVG ${PROJECT_SOURCE_DIR}/resources/icons/tarnvik.svg)
 target_compile_definitions(tarnvik PRIVATE TARNVIK_DESKTOP_ID="${TARNVIK_APP_ID}")

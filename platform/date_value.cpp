@@ -121,7 +121,11 @@ DateValue NowLocal() {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &seconds);  // the C library's own, arguments the other way round
+#else
     localtime_r(&seconds, &local);
+#endif
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
         1000;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/number_format.h"
+#include "platform/wide.h"
 #include "price/price_input.h"
 #include "price/price_ratios.h"
 
@@ -25,7 +26,7 @@ PriceOutcome NotANumber(const std::string& text) {
 }
 
 // Targets are held as 32-bit floats: computed wide, rounded to float, then tested and printed.
-float Target(long double value) {
+float Target(Wide value) {
     return static_cast<float>(value);
 }
 
@@ -87,7 +88,7 @@ struct PriceCommandRow {
     Blanks blanks;
     bool printsComplement;  // the ratio column shows 1 - ratio
     // The target of one row, computed wide; ratio is the printed ratio.
-    long double (*target)(long double high, long double low, long double ratio);
+    Wide (*target)(Wide high, Wide low, Wide ratio);
 };
 
 constexpr PriceCommandRow kCommands[] = {
@@ -102,8 +103,7 @@ constexpr PriceCommandRow kCommands[] = {
      .showsRemark = true,
      .blanks = Blanks::kNone,
      .printsComplement = false,
-     .target = [](long double high, long double low,
-                  long double ratio) { return high - (high - low) * ratio; }},
+     .target = [](Wide high, Wide low, Wide ratio) { return high - (high - low) * ratio; }},
     // 低点上涨
     {.reads = Reads::kLowThenHigh,
      .title = "〓〓〓〓〓〓〓〓〓〓〓低点上涨〓〓〓〓〓〓〓〓〓〓〓",
@@ -115,8 +115,7 @@ constexpr PriceCommandRow kCommands[] = {
      .showsRemark = true,
      .blanks = Blanks::kAfterEveryRow,
      .printsComplement = false,
-     .target = [](long double high, long double low,
-                  long double ratio) { return low + (high - low) * ratio; }},
+     .target = [](Wide high, Wide low, Wide ratio) { return low + (high - low) * ratio; }},
     // 阻力线: its arrow has no space after it.
     {.reads = Reads::kLow,
      .title = "〓〓〓〓〓〓〓〓〓〓〓阻力线〓〓〓〓〓〓〓〓〓〓〓〓",
@@ -128,8 +127,7 @@ constexpr PriceCommandRow kCommands[] = {
      .showsRemark = true,
      .blanks = Blanks::kAfterEveryRow,
      .printsComplement = false,
-     .target = [](long double, long double low,
-                  long double ratio) { return (1.0L + ratio) * low; }},
+     .target = [](Wide, Wide low, Wide ratio) { return (1.0_w + ratio) * low; }},
     // 支撑线
     {.reads = Reads::kHigh,
      .title = "〓〓〓〓〓〓〓〓〓〓〓支撑线〓〓〓〓〓〓〓〓〓〓〓〓",
@@ -141,8 +139,7 @@ constexpr PriceCommandRow kCommands[] = {
      .showsRemark = false,
      .blanks = Blanks::kAfterPrintedRows,
      .printsComplement = true,
-     .target = [](long double high, long double,
-                  long double complement) { return complement * high; }},
+     .target = [](Wide high, Wide, Wide complement) { return complement * high; }},
 };
 
 const PriceCommandRow& RowOf(PriceCommand command) {
@@ -191,9 +188,8 @@ PriceResult RunPriceCommand(PriceCommand command, const PriceInputs& inputs) {
     };
     std::vector<PriceLevel> levels;
     for (std::size_t k = 0; k < kPriceRatios.size(); ++k) {
-        const long double ratio = c.printsComplement
-                                      ? 1.0L - kPriceRatios[k].ratio
-                                      : static_cast<long double>(kPriceRatios[k].ratio);
+        const Wide ratio = c.printsComplement ? 1.0_w - kPriceRatios[k].ratio
+                                              : static_cast<Wide>(kPriceRatios[k].ratio);
         const float price = Target(c.target(p.high, p.low, ratio));
         const bool printed = price > 0;
         if (printed) {
