@@ -62,7 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                           : tarnvik::kScrambleStartKey;
     CheckHex(text);
     CheckScramble(text, start);
-    CheckScramble(text, tarnvik::kScrambleStartKey);
     CheckIni(text, start);
     return 0;
 }

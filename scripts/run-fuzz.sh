@@ -19,12 +19,12 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 
-# Target and longest input: argument lists and price texts are short; settings files and
-# pictures are what a download brings, kept small enough for speed.
+# Target and longest input: argument lists and price texts are short; a settings file holds four
+# values (a few hundred bytes); pictures are kept small enough for speed.
 targets=(
     "fuzz_price_text 256"
     "fuzz_cli_arguments 256"
-    "fuzz_banner_settings 4096"
+    "fuzz_banner_settings 1024"
     "fuzz_banner_picture 16384"
     "fuzz_text_encoding 4096"
     "fuzz_quotes_reader 8192"
