@@ -87,10 +87,16 @@ TEST(FormatInt, PadsToWidth) {
 }
 
 // The window runs with the C library's locale taken from the user's; its decimal comma must not
-// reach the fixed formats. The German locale is built into the build tree when glibc can.
+// reach the fixed formats. The German locale is built into the build tree when glibc can;
+// Windows has its own.
 TEST(NumberFormats, IgnoreADecimalCommaLocale) {
+#ifdef _WIN32
+    const char* const german = "de-DE";
+#else
     setenv("LOCPATH", TARNVIK_TEST_LOCALES, 1);
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no German locale to test with";
+    const char* const german = "de_DE.UTF-8";
+#endif
+    if (!std::setlocale(LC_ALL, german)) GTEST_SKIP() << "no German locale to test with";
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     EXPECT_EQ(FormatFixed(18.09, 2), "18.09");
     EXPECT_EQ(FormatGeneral(0.191), "0.191");
