@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <stdexcept>
+#include <utility>
 
 namespace tarnvik {
 namespace {
@@ -23,6 +24,15 @@ class Converter {
     // `skip(rest)` bytes of the input.
     template <typename Skip>
     std::string Run(std::string_view input, std::string_view replacement, Skip skip) {
+        return Run(input, [&](std::string_view rest) {
+            return std::pair<std::string_view, std::size_t>(replacement, skip(rest));
+        });
+    }
+
+    // Converts `input`; on a sequence it cannot convert, `repair(rest)` names the text to emit
+    // and the number of input bytes to skip.
+    template <typename Repair>
+    std::string Run(std::string_view input, Repair repair) {
         std::string output;
         char buffer[4096];
         char* in = const_cast<char*>(input.data());
@@ -33,8 +43,9 @@ class Converter {
             const std::size_t rc = iconv(handle_, &in, &inLeft, &out, &outLeft);
             output.append(buffer, static_cast<std::size_t>(out - buffer));
             if (rc == static_cast<std::size_t>(-1) && errno != E2BIG) {
+                const auto [replacement, skip] = repair(std::string_view(in, inLeft));
                 output.append(replacement);
-                const std::size_t n = std::min(inLeft, skip(std::string_view(in, inLeft)));
+                const std::size_t n = std::min(inLeft, skip);
                 in += n;
                 inLeft -= n;
                 iconv(handle_, nullptr, nullptr, nullptr, nullptr);
@@ -81,6 +92,16 @@ std::string Utf8ToGb18030(std::string_view utf8) {
         output += kGbkEuroSign;
         start = euro + kEuroSign.size();
     }
+}
+
+std::string Gb18030ToUtf8(std::string_view bytes) {
+    // A lone 0x80 is the euro sign as the log writer keeps it (GBK's byte); GB18030 itself has
+    // no such byte, so it can only be that.
+    Converter converter("UTF-8", "GB18030");
+    return converter.Run(bytes, [](std::string_view rest) {
+        return std::pair<std::string_view, std::size_t>(
+            rest.front() == '\x80' ? "\xE2\x82\xAC" : "\xEF\xBF\xBD", 1);
+    });
 }
 
 std::string GbkToUtf8(std::string_view gbk) {

@@ -14,6 +14,10 @@ std::string Utf8ToGbk(std::string_view utf8);
 // private-use characters GB18030 gave back to the standard, become "?".
 std::string Utf8ToGb18030(std::string_view utf8);
 
+// Reads what Utf8ToGb18030 writes: GB18030, and the single byte 0x80 as the euro sign. Bytes
+// that are not valid become U+FFFD.
+std::string Gb18030ToUtf8(std::string_view bytes);
+
 // Bytes that are not valid GBK become U+FFFD.
 std::string GbkToUtf8(std::string_view gbk);
 

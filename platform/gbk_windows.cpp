@@ -126,6 +126,43 @@ std::string Utf8ToGb18030(std::string_view utf8) {
     return EncodeEach(utf8, Gb18030Of);
 }
 
+std::string Gb18030ToUtf8(std::string_view bytes) {
+    std::string output;
+    output.reserve(bytes.size());
+    while (!bytes.empty()) {
+        const auto lead = static_cast<unsigned char>(bytes[0]);
+        if (lead < 0x80) {
+            output += static_cast<char>(lead);
+            bytes.remove_prefix(1);
+            continue;
+        }
+        // A lone 0x80 is the euro sign as the log writer keeps it (GBK's byte).
+        if (lead == 0x80) {
+            output += "\xE2\x82\xAC";
+            bytes.remove_prefix(1);
+            continue;
+        }
+        // Two bytes, or four when the second is a digit.
+        const std::size_t length = bytes.size() >= 2 && bytes[1] >= '0' && bytes[1] <= '9' ? 4 : 2;
+        wchar_t wide[2];
+        const int n = bytes.size() >= length
+                          ? MultiByteToWideChar(kGb18030CodePage, MB_ERR_INVALID_CHARS,
+                                                bytes.data(), static_cast<int>(length), wide, 2)
+                          : 0;
+        if (n == 1 && !(wide[0] >= 0xD800 && wide[0] <= 0xDFFF)) {
+            AppendUtf8(output, wide[0]);
+        } else if (n == 2) {
+            AppendUtf8(output, 0x10000 + ((wide[0] - 0xD800) << 10) + (wide[1] - 0xDC00));
+        } else {
+            output += "\xEF\xBF\xBD";
+            bytes.remove_prefix(1);
+            continue;
+        }
+        bytes.remove_prefix(length);
+    }
+    return output;
+}
+
 std::string GbkToUtf8(std::string_view gbk) {
     std::string output;
     output.reserve(gbk.size());

@@ -73,7 +73,20 @@ TEST(Gb18030, WritesGbkTextsAsBeforeAndEveryOtherCharacter) {
         if (c.gbkHeldIt) {
             EXPECT_EQ(Utf8ToGbk(c.utf8), c.bytes) << c.utf8;
         }
+        if (std::string_view(c.bytes) != "a?b") {  // broken UTF-8 cannot come back
+            EXPECT_EQ(Gb18030ToUtf8(c.bytes), c.utf8) << c.utf8;
+        }
     }
+}
+
+// Reading a saved log back: GB18030's own euro sign too, and damage as U+FFFD.
+TEST(Gb18030, ReadsBackWhatOtherProgramsWrite) {
+    EXPECT_EQ(Gb18030ToUtf8("\xA2\xE3"), "€");
+    EXPECT_EQ(Gb18030ToUtf8("a\xFF"
+                            "b"),
+              "a\xEF\xBF\xBD"
+              "b");
+    EXPECT_EQ(Gb18030ToUtf8("\x81"), "\xEF\xBF\xBD");  // a lead byte cut off at the end
 }
 
 }  // namespace
