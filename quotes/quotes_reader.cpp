@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <memory>
+#include <filesystem>
+#include <fstream>
 
 #include "quotes/bar_collector.h"
 #include "quotes/day_file_reader.h"
@@ -68,23 +68,28 @@ QuotesReadResult ReadQuotes(std::string_view bytes, std::string_view fileName) {
 
 QuotesReadResult ReadQuotesFile(const std::string& path) {
     QuotesReadResult result;
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                               &std::fclose);
-    if (!file) {
+    // The path is UTF-8; on Windows only a wide path reaches a file whose name is Chinese.
+    const std::filesystem::path file(std::u8string(path.begin(), path.end()));
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) {
+        result.error = "这是一个文件夹, 不是文件";
+        return result;
+    }
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
         result.error = "无法打开文件";
         return result;
     }
     std::string bytes;
     char buffer[65536];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-        bytes.append(buffer, n);
+    while (stream.read(buffer, sizeof buffer) || stream.gcount() > 0) {
+        bytes.append(buffer, static_cast<std::size_t>(stream.gcount()));
         if (bytes.size() > kMaxFileBytes) {
             result.error = "文件太大, 不像是行情数据";
             return result;
         }
     }
-    if (std::ferror(file.get())) {
+    if (stream.bad()) {
         result.error = "无法读取文件内容";
         return result;
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -15,9 +16,11 @@ namespace {
 using test::DayFileBytes;
 
 // Writes a fixture file into the test's temporary folder and returns its path.
+// The name may be Chinese (UTF-8): written through a wide path where the system needs one.
 std::string WriteFixture(const std::string& name, const std::string& bytes) {
     const std::string path = ::testing::TempDir() + "cli_quotes_" + name;
-    std::ofstream(path, std::ios::binary) << bytes;
+    std::ofstream(std::filesystem::path(std::u8string(path.begin(), path.end())), std::ios::binary)
+        << bytes;
     return path;
 }
 
@@ -69,6 +72,14 @@ TEST(CliQuotes, SkippedBarsCountedInOneLine) {
     EXPECT_EQ(r.err, "跳过 2 根无效的K线, 第一根 第 3 行: 最高价低于最低价\n");
 }
 
+// Windows opens a file named in Chinese only through a wide path.
+TEST(CliQuotes, ReadsAFileWithAChineseName) {
+    const std::string path = WriteFixture("浦发银行.day", kDayBytes);
+    const Invocation r = RunWith({"quotes", path, "--from", "2024-01-04"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "2024-01-04\t7.19\t7.25\t7.11\t7.15\t4000000000\n");
+}
+
 TEST(CliQuotes, UnreadableFileExitsOneNamingFileAndPlace) {
     const std::string truncated = WriteFixture("sz000001.day", kDayBytes.substr(0, 70));
     const std::string headless = WriteFixture("headless.csv", "2024-01-02,1,1,1,1,1\n");
@@ -80,7 +91,7 @@ TEST(CliQuotes, UnreadableFileExitsOneNamingFileAndPlace) {
         {truncated, "第 3 条记录不完整(文件长 70 字节, 不是 32 的整数倍)"},
         {headless, "没有找到表头(需要 日期、开盘、最高、最低、收盘 列)"},
         {missing, "无法打开文件"},
-        {::testing::TempDir(), "无法读取文件内容"},
+        {::testing::TempDir(), "这是一个文件夹, 不是文件"},
     };
     for (const auto& c : cases) {
         const Invocation r = RunWith({"quotes", c.path});
