@@ -25,4 +25,6 @@ if [[ ! -f $WINEPREFIX/system.reg ]]; then
     echo "test-windows: creating the Wine prefix $WINEPREFIX"
     wine wineboot --init >build-windows/wineboot.log 2>&1
 fi
-ctest --test-dir build-windows --output-on-failure -j "$jobs"
+# Wine itself now and then drops a program's connection to its server ("wine client error:
+# recvmsg"), a fault of the emulator, not of the test: a test that fails runs once more.
+ctest --test-dir build-windows --output-on-failure -j "$jobs" --repeat until-pass:2
