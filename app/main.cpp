@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tarnvik: %s; starting without the single-instance check\n",
                      lock.reason.toLocal8Bit().constData());
 
-    tarnvik::Tform1 window(effects);
+    tarnvik::MainWindow window(effects);
     tarnvik::ApplyIcons(window);
     window.show();
     application.exec();

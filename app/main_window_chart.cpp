@@ -9,16 +9,19 @@
 
 namespace tarnvik {
 
-void Tform1::NChartClick() {
+void MainWindow::onOpenChart() {
     if (!chartWindow_) {
         ChartHost host;
         host.priceBoxes = [this] {
-            return PriceInputs{edt2->text().toStdString(), edt1->text().toStdString(),
-                               rb1Four->isChecked() ? 4 : 2};
+            return PriceInputs{highPriceEdit->text().toStdString(),
+                               lowPriceEdit->text().toStdString(),
+                               fourDecimalsButton->isChecked() ? 4 : 2};
         };
         host.appendToLog = [this](LogPage page, const std::vector<std::string>& lines) {
-            OutputLog* log = page == LogPage::kPrice ? mmo1 : page == LogPage::kWave ? mmo2 : mmo5;
-            log->AddLines(lines);
+            OutputLog* log = page == LogPage::kPrice  ? priceLog
+                             : page == LogPage::kWave ? waveLog
+                                                      : spiralLog;
+            log->addLines(lines);
         };
         chartWindow_ = new ChartWindow(effects_, std::move(host), this);
         chartWindow_->setWindowFlag(Qt::Window);

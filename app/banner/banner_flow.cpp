@@ -48,7 +48,7 @@ QString BannerFlow::settingsFile() const {
     return QDir(dataDir_).filePath(FromView(kSettingsFileName));
 }
 
-void BannerFlow::formShow(TbsSkinLinkImage& img2, TbsSkinLinkImage& img3, const QString& profile) {
+void BannerFlow::formShow(LinkImage& img2, LinkImage& img3, const QString& profile) {
     if (running_) return;
     running_ = true;
     showingDeadline_.setRemainingTime(showingBudget_);
@@ -76,7 +76,7 @@ bool BannerFlow::DownloadSettings(const QString& profile) {
     return DownloadFile(address, settingsFile(), limitsNow(), settings);
 }
 
-void BannerFlow::LoadBanner(TbsSkinLinkImage& image, const QString& key, const QString& profile) {
+void BannerFlow::LoadBanner(LinkImage& image, const QString& key, const QString& profile) {
     const auto settings = ToPath(settingsFile());
     const std::string keyText = key.toStdString();
     const std::string address =
@@ -101,10 +101,10 @@ void BannerFlow::LoadBanner(TbsSkinLinkImage& image, const QString& key, const Q
 
     if (picture) {
         image.setPicture(*picture);
-        image.setURL(QString::fromStdString(link));
+        image.setUrl(QString::fromStdString(link));
     } else {
         image.setPicture(PlaceholderPicture(image.size(), image.font(), image.devicePixelRatioF()));
-        image.setURL(FromView(kMakerSite));
+        image.setUrl(FromView(kMakerSite));
     }
 }
 
