@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/single_instance.h"
 #include "widgets/font_faces.h"
+#include "widgets/qt_text.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -23,8 +24,8 @@ int main(int argc, char** argv) {
     tarnvik::SingleInstanceGuard guard;
     const auto lock = guard.TryAcquire();
     if (lock.state == tarnvik::SingleInstanceGuard::State::kAlreadyRunning) {
-        effects.showMessage(nullptr, QString::fromUtf8(tarnvik::texts::kAlreadyRunningCaption),
-                            QString::fromUtf8(tarnvik::texts::kAlreadyRunning));
+        effects.showMessage(nullptr, tarnvik::FromUtf8(tarnvik::texts::kAlreadyRunningCaption),
+                            tarnvik::FromUtf8(tarnvik::texts::kAlreadyRunning));
         return 0;
     }
     if (lock.state == tarnvik::SingleInstanceGuard::State::kUnavailable)

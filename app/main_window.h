@@ -197,9 +197,6 @@ class MainWindow : public QMainWindow {
     QTextEdit* aboutText = nullptr;
     QLabel* clockPane = nullptr;
 
-    // Used by the banner strip.
-    QString bannerProfile;
-
   protected:
     void showEvent(QShowEvent* event) override;
 

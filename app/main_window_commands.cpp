@@ -20,29 +20,23 @@
 #include "projections/wave_windows.h"
 #include "widgets/date_time_picker.h"
 #include "widgets/font_faces.h"
+#include "widgets/qt_text.h"
 
 namespace tarnvik {
-namespace {
-
-QString Text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-}  // namespace
-
 // --- Menus ---------------------------------------------------------------------------------
 
 void MainWindow::onSavePriceLog() {
     // The dialog proposes nothing the first time, then the last name chosen.
     const std::optional<QString> name = effects_.askSaveFileName(this, lastSaveName_);
     if (!name || name->isEmpty()) {
-        effects_.showMessage(this, Text(texts::kApplicationTitle), Text(texts::kSaveCancelled));
+        effects_.showMessage(this, FromUtf8(texts::kApplicationTitle),
+                             FromUtf8(texts::kSaveCancelled));
         return;
     }
     lastSaveName_ = *name;
     if (const std::optional<QString> error = priceLog->saveToFile(*name))
-        effects_.showError(this, Text(texts::kApplicationTitle),
-                           QString::fromStdString(ErrorBoxText(error->toStdString())));
+        effects_.showError(this, FromUtf8(texts::kApplicationTitle),
+                           FromUtf8(ErrorBoxText(error->toStdString())));
 }
 
 void MainWindow::onExit() {
@@ -91,7 +85,7 @@ void MainWindow::onOpenCalculator() {
     effects_.startProgram(UiEffects::Program::kCalculator);
 }
 void MainWindow::onOpenHelp() {
-    effects_.openUrl(QUrl(Text(texts::kHelpPage)));
+    effects_.openUrl(QUrl(FromUtf8(texts::kHelpPage)));
 }
 
 // The edit menu acts on the widget that has the keyboard focus, which need not be the one that
@@ -151,12 +145,11 @@ void MainWindow::runPriceCommand(PriceOutcome (*command)(const PriceInputs&), QP
             own->setEnabled(false);
             break;
         case PriceOutcome::Kind::kMessage:
-            effects_.showMessage(this, Text(texts::kApplicationTitle),
-                                 QString::fromStdString(outcome.message));
+            effects_.showMessage(this, FromUtf8(texts::kApplicationTitle),
+                                 FromUtf8(outcome.message));
             break;
         case PriceOutcome::Kind::kError:
-            effects_.showError(this, Text(texts::kApplicationTitle),
-                               QString::fromStdString(outcome.message));
+            effects_.showError(this, FromUtf8(texts::kApplicationTitle), FromUtf8(outcome.message));
             break;
         case PriceOutcome::Kind::kSilent:
             break;
@@ -179,7 +172,7 @@ void MainWindow::onSupport() {
 void MainWindow::onClearPriceLog() {
     priceLog->clear();
     priceLog->add(QString());
-    priceLog->add(QString::fromUtf8(kPriceLogHeader));
+    priceLog->add(FromUtf8(kPriceLogHeader));
     enablePriceButtons();
 }
 
@@ -228,7 +221,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::showBanners() {
-    banners_->formShow(*leftBanner, *rightBanner, bannerProfile);
+    banners_->formShow(*leftBanner, *rightBanner);
 }
 
 void MainWindow::refreshClock() {

@@ -32,6 +32,7 @@
 #include "widgets/chn_calendar.h"
 #include "widgets/date_time_picker.h"
 #include "widgets/font_faces.h"
+#include "widgets/qt_text.h"
 
 namespace tarnvik {
 namespace {
@@ -47,10 +48,6 @@ constexpr int kRightBannerWidth = 415;
 
 const QString kSong = QStringLiteral("宋体");
 const QString kNewSong = QStringLiteral("新宋体");
-
-QString Text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 QLabel* FramedLabel(QWidget* page, const QString& text, QRect geometry) {
     auto* label = new QLabel(text, page);
@@ -167,18 +164,18 @@ void MainWindow::buildMenus() {
     mainMenu->setFixedHeight(kMenuBarHeight);
     auto action = [this](QMenu* menu, const char* name, const char* caption,
                          void (MainWindow::*cmd)()) {
-        QAction* a = menu->addAction(Text(caption));
+        QAction* a = menu->addAction(FromUtf8(caption));
         a->setObjectName(QString::fromLatin1(name));
         connect(a, &QAction::triggered, this, cmd);
         return a;
     };
     auto submenu = [](QMenu* parent, const char* name, const char* caption) {
-        QMenu* menu = parent->addMenu(Text(caption));
+        QMenu* menu = parent->addMenu(FromUtf8(caption));
         menu->menuAction()->setObjectName(QString::fromLatin1(name));
         return menu;
     };
 
-    QMenu* systemMenu = mainMenu->addMenu(Text("系统"));
+    QMenu* systemMenu = mainMenu->addMenu(FromUtf8("系统"));
     systemMenu->menuAction()->setObjectName(QStringLiteral("N14"));
     QMenu* fileMenu = submenu(systemMenu, "N1", "文件");
     action(fileMenu, "N2", "另存为", &MainWindow::onSavePriceLog);
@@ -191,7 +188,7 @@ void MainWindow::buildMenus() {
     spacerAfterSystem->setObjectName(QStringLiteral("N3"));
     spacerAfterSystem->setEnabled(false);
 
-    QMenu* toolsMenu = mainMenu->addMenu(Text("工具"));
+    QMenu* toolsMenu = mainMenu->addMenu(FromUtf8("工具"));
     toolsMenu->menuAction()->setObjectName(QStringLiteral("N4"));
     action(toolsMenu, "N11", "黄金目标", &MainWindow::onShowPricePage);
     action(toolsMenu, "N24", "螺旋历法", &MainWindow::onShowSpiralPage);
@@ -205,12 +202,12 @@ void MainWindow::buildMenus() {
         mainMenu->addAction(QStringLiteral(" "));  // spacer, enabled, no command
     spacerAfterTools->setObjectName(QStringLiteral("N13"));
 
-    QAction* calendarAction = mainMenu->addAction(Text("万年历"));
+    QAction* calendarAction = mainMenu->addAction(FromUtf8("万年历"));
     calendarAction->setObjectName(QStringLiteral("N20"));
     connect(calendarAction, &QAction::triggered, this, &MainWindow::onShowCalendarPage);
 
     // 关于 selects its page when it opens and holds 帮助.
-    QMenu* aboutMenu = mainMenu->addMenu(Text("关于"));
+    QMenu* aboutMenu = mainMenu->addMenu(FromUtf8("关于"));
     aboutMenu->menuAction()->setObjectName(QStringLiteral("N16"));
     connect(aboutMenu, &QMenu::aboutToShow, this, &MainWindow::onShowAboutPage);
     action(aboutMenu, "N15", "帮助", &MainWindow::onOpenHelp);
@@ -262,7 +259,7 @@ void MainWindow::buildPages(QWidget* central) {
     auto page = [this](const char* name, const char* caption) {
         auto* widget = new QWidget;
         widget->setObjectName(QString::fromLatin1(name));
-        pages->addTab(widget, Text(caption));
+        pages->addTab(widget, FromUtf8(caption));
         return widget;
     };
     pricePage = page("ts1", "数值运算");
@@ -287,12 +284,12 @@ void MainWindow::buildPricePage() {
     priceLog->setPalette(palette);
     attachEditMenu(priceLog);
 
-    FramedLabel(pricePage, Text("输入高点"), {688, 32, 144, 24})
+    FramedLabel(pricePage, FromUtf8("输入高点"), {688, 32, 144, 24})
         ->setObjectName(QStringLiteral("lbl4"));
     highPriceEdit = new QLineEdit(pricePage);
     highPriceEdit->setObjectName(QStringLiteral("edt2"));
     highPriceEdit->setGeometry(688, 60, 144, 22);
-    FramedLabel(pricePage, Text("输入低点"), {688, 88, 144, 24})
+    FramedLabel(pricePage, FromUtf8("输入低点"), {688, 88, 144, 24})
         ->setObjectName(QStringLiteral("lbl3"));
     lowPriceEdit = new QLineEdit(pricePage);
     lowPriceEdit->setObjectName(QStringLiteral("edt1"));
@@ -302,24 +299,24 @@ void MainWindow::buildPricePage() {
         connect(box, &QLineEdit::textChanged, this, [this, box] { onPriceTextChanged(box); });
     }
 
-    decimalsGroup = new QGroupBox(Text("保留小数"), pricePage);
+    decimalsGroup = new QGroupBox(FromUtf8("保留小数"), pricePage);
     decimalsGroup->setObjectName(QStringLiteral("rb1"));
     decimalsGroup->setGeometry(688, 144, 144, 65);
-    twoDecimalsButton = new QRadioButton(Text("保留2位"), decimalsGroup);
+    twoDecimalsButton = new QRadioButton(FromUtf8("保留2位"), decimalsGroup);
     twoDecimalsButton->setGeometry(10, 20, 124, 20);
-    fourDecimalsButton = new QRadioButton(Text("保留4位"), decimalsGroup);
+    fourDecimalsButton = new QRadioButton(FromUtf8("保留4位"), decimalsGroup);
     fourDecimalsButton->setGeometry(10, 40, 124, 20);
     twoDecimalsButton->setChecked(true);
 
     // The price buttons stand 10 px higher than the window was laid down with, so that the clear
     // button below them lies inside the page instead of beyond its bottom edge.
-    highDownButton = Button(pricePage, "btn1", Text("高点下跌"), {684, 229, 161, 25});
-    lowUpButton = Button(pricePage, "btn3", Text("低点上涨"), {684, 258, 161, 25});
+    highDownButton = Button(pricePage, "btn1", FromUtf8("高点下跌"), {684, 229, 161, 25});
+    lowUpButton = Button(pricePage, "btn3", FromUtf8("低点上涨"), {684, 258, 161, 25});
     resistanceButton =
-        Button(pricePage, "btn4", Text("阻力线"), {684, 287, 161, 25}, Text("(输入低点)"));
+        Button(pricePage, "btn4", FromUtf8("阻力线"), {684, 287, 161, 25}, FromUtf8("(输入低点)"));
     supportButton =
-        Button(pricePage, "btn5", Text("支撑线"), {684, 316, 161, 25}, Text("(输入高点)"));
-    clearPriceLogButton = Button(pricePage, "btn8", Text("清屏"), {684, 345, 161, 25});
+        Button(pricePage, "btn5", FromUtf8("支撑线"), {684, 316, 161, 25}, FromUtf8("(输入高点)"));
+    clearPriceLogButton = Button(pricePage, "btn8", FromUtf8("清屏"), {684, 345, 161, 25});
     connect(highDownButton, &QPushButton::clicked, this, &MainWindow::onHighDown);
     connect(lowUpButton, &QPushButton::clicked, this, &MainWindow::onLowUp);
     connect(resistanceButton, &QPushButton::clicked, this, &MainWindow::onResistance);
@@ -330,23 +327,23 @@ void MainWindow::buildPricePage() {
 void MainWindow::buildWavePage() {
     waveLog = Log(wavePage, "mmo2");
     attachEditMenu(waveLog);
-    FramedLabel(wavePage, Text("波段起点"), {712, 32, 121, 29})
+    FramedLabel(wavePage, FromUtf8("波段起点"), {712, 32, 121, 29})
         ->setObjectName(QStringLiteral("lbl1"));
     waveStartPicker = Picker(wavePage, "ChnCalendarPicker1", {712, 65, 121, 29});
-    FramedLabel(wavePage, Text("波段终点"), {712, 98, 121, 29})
+    FramedLabel(wavePage, FromUtf8("波段终点"), {712, 98, 121, 29})
         ->setObjectName(QStringLiteral("lbl2"));
     waveEndPicker = Picker(wavePage, "ChnCalendarPicker2", {712, 131, 121, 29});
     for (DateTimePicker* picker : {waveStartPicker, waveEndPicker})
         picker->setFocusPolicy(Qt::ClickFocus);  // skipped by the Tab key
 
-    stockCyclesButton =
-        Button(wavePage, "btn6", Text("个股推演"), {712, 208, 121, 33}, Text("输入波段起点即可↓"));
-    indexCyclesButton = Button(wavePage, "btn7", Text("大盘推演"), {712, 256, 121, 33},
-                               Text("1990-1-30以来的所有时间窗口↓"));
-    waveProjectionButton =
-        Button(wavePage, "btn9", Text("波浪推演"), {712, 304, 121, 33}, Text("输入起点 终点↓"));
+    stockCyclesButton = Button(wavePage, "btn6", FromUtf8("个股推演"), {712, 208, 121, 33},
+                               FromUtf8("输入波段起点即可↓"));
+    indexCyclesButton = Button(wavePage, "btn7", FromUtf8("大盘推演"), {712, 256, 121, 33},
+                               FromUtf8("1990-1-30以来的所有时间窗口↓"));
+    waveProjectionButton = Button(wavePage, "btn9", FromUtf8("波浪推演"), {712, 304, 121, 33},
+                                  FromUtf8("输入起点 终点↓"));
     // Inside the page: laid down at 360 it would hang 17 px below the bottom edge.
-    clearWaveLogButton = Button(wavePage, "btn16", Text("清屏"), {712, 341, 121, 33});
+    clearWaveLogButton = Button(wavePage, "btn16", FromUtf8("清屏"), {712, 341, 121, 33});
     connect(stockCyclesButton, &QPushButton::clicked, this, &MainWindow::onStockCycles);
     connect(indexCyclesButton, &QPushButton::clicked, this, &MainWindow::onIndexCycles);
     connect(waveProjectionButton, &QPushButton::clicked, this, &MainWindow::onWaveProjection);
@@ -357,7 +354,7 @@ void MainWindow::buildSpiralPage() {
     spiralLog = Log(spiralPage, "mmo5");
     spiralLog->add(QString());  // this log starts with one empty line
     attachEditMenu(spiralLog);
-    FramedLabel(spiralPage, Text("选择焦点"), {728, 32, 121, 25})
+    FramedLabel(spiralPage, FromUtf8("选择焦点"), {728, 32, 121, 25})
         ->setObjectName(QStringLiteral("lbl16"));
     focalDatePicker = Picker(spiralPage, "chnclndrpckr1", {728, 72, 121, 20});
     focalDatePicker->setFont(FaceFont(kNewSong, 12, true));
@@ -368,14 +365,14 @@ void MainWindow::buildSpiralPage() {
 
     // The column stands one place higher than the window was laid down with: the clear button,
     // laid down at 375, would otherwise lie entirely below the page's bottom edge.
-    spiralTimeButton = Button(spiralPage, "btn15", Text("螺旋时间推演"), {728, 117, 121, 33},
-                              Text("1990-1-30以来的所有时间窗口↓"));
-    fibonacciButton = Button(spiralPage, "btn19", Text("斐波那契推演"), {728, 160, 121, 33});
+    spiralTimeButton = Button(spiralPage, "btn15", FromUtf8("螺旋时间推演"), {728, 117, 121, 33},
+                              FromUtf8("1990-1-30以来的所有时间窗口↓"));
+    fibonacciButton = Button(spiralPage, "btn19", FromUtf8("斐波那契推演"), {728, 160, 121, 33});
     solarMonthProjectionButton =
-        Button(spiralPage, "btn17", Text("节月系推演"), {728, 203, 121, 33});
-    lucasButton = Button(spiralPage, "btn18", Text("鲁卡斯"), {728, 246, 121, 33});
-    carolanSpiralButton = Button(spiralPage, "btn20", Text("嘉路兰螺旋"), {728, 289, 121, 33});
-    clearSpiralLogButton = Button(spiralPage, "btn2", Text("清屏"), {728, 332, 121, 33});
+        Button(spiralPage, "btn17", FromUtf8("节月系推演"), {728, 203, 121, 33});
+    lucasButton = Button(spiralPage, "btn18", FromUtf8("鲁卡斯"), {728, 246, 121, 33});
+    carolanSpiralButton = Button(spiralPage, "btn20", FromUtf8("嘉路兰螺旋"), {728, 289, 121, 33});
+    clearSpiralLogButton = Button(spiralPage, "btn2", FromUtf8("清屏"), {728, 332, 121, 33});
     connect(spiralTimeButton, &QPushButton::clicked, this, &MainWindow::onSpiralTime);
     connect(fibonacciButton, &QPushButton::clicked, this, &MainWindow::onFibonacci);
     connect(solarMonthProjectionButton, &QPushButton::clicked, this,
@@ -409,7 +406,7 @@ void MainWindow::buildAboutPage() {
     emblem->setScaledContents(true);
     emblem->setPixmap(AboutPicture({200, 180}, devicePixelRatioF()));
 
-    auto* studioLabel = FramedLabel(aboutPage, Text(texts::kAboutLabel), {24, 200, 145, 35});
+    auto* studioLabel = FramedLabel(aboutPage, FromUtf8(texts::kAboutLabel), {24, 200, 145, 35});
     studioLabel->setObjectName(QStringLiteral("lbl10"));
 
     aboutText = new QTextEdit(aboutPage);
@@ -425,7 +422,7 @@ void MainWindow::buildAboutPage() {
     aboutText->setPalette(palette);
     QStringList lines;
     for (std::string_view line : kAboutLines)
-        lines.append(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+        lines.append(FromUtf8(line));
     aboutText->setPlainText(lines.join(u'\n'));
     attachEditMenu(aboutText);
 }
@@ -446,11 +443,12 @@ void MainWindow::buildStatusBar() {
             bar->addWidget(label);
         return label;
     };
-    pane("RzStatusPane2", Text(texts::kStatusLeft), 225, false);
-    pane("RzStatusPane1", Text(texts::kStatusRight), 269, true);
+    pane("RzStatusPane2", FromUtf8(texts::kStatusLeft), 225, false);
+    pane("RzStatusPane1", FromUtf8(texts::kStatusRight), 269, true);
     clockPane = pane("RzClockStatus1", QString(), 199, true);
     clockPane->setAlignment(Qt::AlignCenter);
-    pane("RzVersionInfoStatus1", Text(texts::kVersion), 100, true)->setAlignment(Qt::AlignCenter);
+    pane("RzVersionInfoStatus1", FromUtf8(texts::kVersion), 100, true)
+        ->setAlignment(Qt::AlignCenter);
 
     clockTimer_ = new QTimer(this);
     clockTimer_->setInterval(500);
@@ -465,12 +463,12 @@ MainWindow::MainWindow(UiEffects& effects, QWidget* parent)
                               Qt::MSWindowsFixedSizeDialogHint),
       effects_(effects) {
     setObjectName(QStringLiteral("form1"));
-    setWindowTitle(Text(texts::kCaption));
+    setWindowTitle(FromUtf8(texts::kCaption));
     setFont(FaceFont(kNewSong, 16, true));
 
     buildMenus();
     auto* central = new QWidget(this);
-    central->setToolTip(Text(texts::kWindowHint));  // shows over every widget without a hint
+    central->setToolTip(FromUtf8(texts::kWindowHint));  // shows over every widget without a hint
     setCentralWidget(central);
     buildBannerStrip(central);
     buildPages(central);
@@ -482,10 +480,8 @@ MainWindow::MainWindow(UiEffects& effects, QWidget* parent)
         move(available.center() - rect().center());
     }
 
-    // Creation: the perpetual calendar shows today; the profile the banner settings are filed
-    // under.
+    // The perpetual calendar shows today; the banners are filed under the profile kProfileName.
     perpetualCalendar->setDateValue(NowLocal());
-    bannerProfile = QStringLiteral("qvbn");
     banners_ = std::make_unique<BannerFlow>(ProgramDataDir(QCoreApplication::applicationDirPath()),
                                             SettingsBaseFromEnvironment());
 }

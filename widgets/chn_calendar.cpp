@@ -12,6 +12,7 @@
 #include "calendar/day_arithmetic.h"
 #include "widgets/day_grid.h"
 #include "widgets/font_faces.h"
+#include "widgets/qt_text.h"
 #include "widgets/up_down.h"
 
 namespace tarnvik {
@@ -44,10 +45,6 @@ constexpr LabelSpec kMonthCaption{45, 20, "月", "宋体", 9, false, false, 0x00
 constexpr LabelSpec kYearLabel{120, 0, "", "Arial Black", 22, false, false, 0xFF0000, true};
 constexpr LabelSpec kYearCaption{205, 18, "年", "宋体", 9, false, false, 0x000000, true};
 constexpr LabelSpec kSelectedLabel{10, 236, "", "宋体", 9, false, false, 0x808080, false};
-
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "widgets/day_grid.h"
 #include "widgets/font_faces.h"
 #include "widgets/gradient.h"
+#include "widgets/qt_text.h"
 #include "widgets/up_down.h"
 
 namespace tarnvik {
@@ -32,15 +33,11 @@ constexpr std::array<std::string_view, 7> kLongWeekdayTitles = {
 constexpr std::array<std::string_view, 7> kShortWeekdayTitles = {"日", "一", "二", "三",
                                                                  "四", "五", "六"};
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Column c (1 Sunday .. 7 Saturday) of the weekday titles; empty for any other column.
 QString WeekdayTitle(int column, bool longForm) {
     if (column < 1 || column > 7) return {};
     const auto index = static_cast<std::size_t>(column - 1);
-    return Text(longForm ? kLongWeekdayTitles[index] : kShortWeekdayTitles[index]);
+    return FromUtf8(longForm ? kLongWeekdayTitles[index] : kShortWeekdayTitles[index]);
 }
 
 QFont SongFont() {
@@ -278,14 +275,14 @@ void ChineseCalendar::drawDayCell(QPainter& canvas, int i, const QRect& d, bool 
                                                           : Qt::AlignLeft;
         canvas.setPen(
             ToQColor(i == kStarSignCell ? colorTitleConstellation_ : colorTitleAnimalsYear_, pal));
-        DrawCellText(canvas, e, align | Qt::AlignTop, Text(cell.DayText));
+        DrawCellText(canvas, e, align | Qt::AlignTop, FromUtf8(cell.DayText));
         return;
     }
 
     // Upper line: the day number, sitting on the cell's middle line.
     QRect r = d;
     QRect e(d.left() + 2, d.top(), d.width() - 4, d.height() / 2);
-    QString text = Text(cell.DayText);
+    QString text = FromUtf8(cell.DayText);
     canvas.setFont(fontDate_.font);
     canvas.setPen(ToQColor(cell.DayColor, pal));
     bool defaultDraw = true;
@@ -296,7 +293,7 @@ void ChineseCalendar::drawDayCell(QPainter& canvas, int i, const QRect& d, bool 
     // Lower line: lunar day, festival or solar term, hanging from the middle line.
     r = d;
     e = QRect(d.left() + 2, d.height() / 2, d.width() - 4, d.height() - d.height() / 2);
-    text = Text(cell.LunarLine);
+    text = FromUtf8(cell.LunarLine);
     canvas.setFont(fontCnDate_.font);
     canvas.setPen(ToQColor(cell.LunarLineColor, pal));
     defaultDraw = true;

@@ -7,6 +7,7 @@
 
 #include "app/banner/banner_settings.h"
 #include "app/banner/download.h"
+#include "widgets/qt_text.h"
 
 namespace tarnvik {
 
@@ -27,8 +28,7 @@ class BannerFlow {
 
     // Every showing of the window.
     void formShow(LinkImage& img2, LinkImage& img3,
-                  const QString& profile = QString::fromUtf8(kProfileName.data(),
-                                                             qsizetype(kProfileName.size())));
+                  const QString& profile = FromUtf8(kProfileName));
 
     // Fetches settings base + profile + ".rar" into the settings file.
     bool DownloadSettings(const QString& profile);

@@ -14,11 +14,13 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "app/banner/banner_settings.h"
 #include "app/main_window.h"
 #include "app/output_log.h"
 #include "fake_effects.h"
 #include "widgets/date_time_picker.h"
 #include "widgets/font_faces.h"
+#include "widgets/qt_text.h"
 
 using namespace tarnvik;
 
@@ -145,7 +147,7 @@ class MainWindowTest : public QObject {
         for (QPushButton* b : {window->highDownButton, window->lowUpButton,
                                window->resistanceButton, window->supportButton})
             QVERIFY(b->isEnabled());
-        QCOMPARE(window->bannerProfile, QString("qvbn"));
+        QCOMPARE(FromUtf8(kProfileName), QString("qvbn"));  // the banners' profile
         QVERIFY(!window->clockPane->text().isEmpty());
         const QString about = window->aboutText->toPlainText();
         QVERIFY(about.contains("说明:本程序有十六项主要功能\n        \n一、黄金分割法预测价格"));
