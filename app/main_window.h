@@ -22,6 +22,7 @@
 //   N7                    onOpenTextEditor                         记事本
 //   N5                    onOpenCalculator                         计算器
 //   NChart                onOpenChart                              K线图…
+//   NPnl                  onOpenPositionCalculator                 盈亏计算…
 //   N20                   calendarAction (local), onShowCalendarPage  万年历
 //   N16                   aboutMenu (local), onShowAboutPage       关于
 //   N15                   onOpenHelp                               帮助
@@ -91,6 +92,7 @@ namespace tarnvik {
 
 class BannerFlow;
 class ChartWindow;
+class PositionCalculatorDialog;
 class OutputLog;
 class LinkImage;
 class ChineseCalendar;
@@ -119,6 +121,7 @@ class MainWindow : public QMainWindow {
     void onOpenCalculator();
     void onOpenHelp();
     void onOpenChart();
+    void onOpenPositionCalculator();
     void onCut();
     void onCopy();
     void onPaste();
@@ -223,8 +226,9 @@ class MainWindow : public QMainWindow {
     bool filtering_ = false;
     QString lastSaveName_;
     std::optional<QFont> lastFont_;
-    std::unique_ptr<BannerFlow> banners_;  // fills leftBanner and rightBanner on showing
-    ChartWindow* chartWindow_ = nullptr;   // made on first use, a child of this window
+    std::unique_ptr<BannerFlow> banners_;             // fills leftBanner and rightBanner on showing
+    ChartWindow* chartWindow_ = nullptr;              // made on first use, a child of this window
+    PositionCalculatorDialog* calculator_ = nullptr;  // likewise; kept when closed
 };
 
 }  // namespace tarnvik

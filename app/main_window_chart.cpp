@@ -1,11 +1,12 @@
-// The chart window, opened from the 工具 menu: it reads the price page's boxes and appends to the
-// pages' logs through the main window.
+// The tool windows of the 工具 menu. The chart window reads the price page's boxes and appends to
+// the pages' logs through the main window; the position calculator stands on its own.
 #include <QLineEdit>
 #include <QRadioButton>
 
 #include "app/chart_window.h"
 #include "app/main_window.h"
 #include "app/output_log.h"
+#include "app/position_calculator_dialog.h"
 
 namespace tarnvik {
 
@@ -29,6 +30,14 @@ void MainWindow::onOpenChart() {
     chartWindow_->show();
     chartWindow_->raise();
     chartWindow_->activateWindow();
+}
+
+void MainWindow::onOpenPositionCalculator() {
+    // Not modal, so the logs stay readable beside it; one instance keeps what was typed.
+    if (!calculator_) calculator_ = new PositionCalculatorDialog(this);
+    calculator_->show();
+    calculator_->raise();
+    calculator_->activateWindow();
 }
 
 }  // namespace tarnvik

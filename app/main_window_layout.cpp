@@ -197,6 +197,7 @@ void MainWindow::buildMenus() {
     action(toolsMenu, "N5", "计算器", &MainWindow::onOpenCalculator);
     action(toolsMenu, "NChart", "K线图…", &MainWindow::onOpenChart)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    action(toolsMenu, "NPnl", "盈亏计算…", &MainWindow::onOpenPositionCalculator);
 
     QAction* spacerAfterTools =
         mainMenu->addAction(QStringLiteral(" "));  // spacer, enabled, no command

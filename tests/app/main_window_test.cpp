@@ -17,6 +17,7 @@
 #include "app/banner/banner_settings.h"
 #include "app/main_window.h"
 #include "app/output_log.h"
+#include "app/position_calculator_dialog.h"
 #include "fake_effects.h"
 #include "widgets/date_time_picker.h"
 #include "widgets/font_faces.h"
@@ -99,6 +100,25 @@ class MainWindowTest : public QObject {
         QCOMPARE(window->waveStartPicker->geometry(), QRect(712, 65, 121, 29));
         QCOMPARE(window->focalDatePicker->geometry(), QRect(728, 72, 121, 20));
         QCOMPARE(window->aboutText->geometry(), QRect(205, 0, 673, 376));
+    }
+
+    void toolsMenuOpensOnePositionCalculator() {
+        QAction* action = window->findChild<QAction*>("NPnl");
+        QVERIFY(action);
+        QCOMPARE(action->text(), QString("盈亏计算…"));
+        const QList<QAction*> tools = window->mainMenu->actions()[2]->menu()->actions();
+        QVERIFY(tools.contains(action));
+        action->trigger();
+        auto* dialog = window->findChild<PositionCalculatorDialog*>();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!dialog->isModal());  // the logs stay usable beside it
+        dialog->buyPriceEdit->setText("10");
+        dialog->close();
+        action->trigger();  // the same dialog again, with what was typed
+        QCOMPARE(window->findChildren<PositionCalculatorDialog*>().size(), 1);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->buyPriceEdit->text(), QString("10"));
     }
 
     void menusAndPageSelection() {
