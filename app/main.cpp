@@ -7,11 +7,13 @@
 #include "app/icons.h"
 #include "app/main_window.h"
 #include "app/single_instance.h"
+#include "app/window_settings.h"
 #include "widgets/font_faces.h"
 #include "widgets/qt_text.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("tarnvik"));
     QApplication::setApplicationName(QStringLiteral("tarnvik"));
     QApplication::setApplicationVersion(QString::fromLatin1(tarnvik::texts::kVersion));
     QApplication::setWindowIcon(tarnvik::AppIcon());
@@ -34,7 +36,12 @@ int main(int argc, char** argv) {
 
     tarnvik::MainWindow window(effects);
     tarnvik::ApplyIcons(window);
+    const tarnvik::WindowSettings settings(tarnvik::WindowSettings::defaultFilePath());
+    window.applyState(settings.load());
     window.show();
     application.exec();
+    if (!settings.save(window.state()))
+        std::fprintf(stderr, "tarnvik: could not write the settings to %s\n",
+                     settings.filePath().toLocal8Bit().constData());
     return 0;
 }

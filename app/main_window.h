@@ -74,6 +74,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/window_settings.h"
 #include "price/price_commands.h"
 #include "projections/focal_commands.h"
 
@@ -145,6 +146,10 @@ class MainWindow : public QMainWindow {
     void onFibonacci();
     void onCarolanSpiral();
     void onClearSpiralLog();
+
+    // What is remembered between runs (see WindowSettings), and giving it back.
+    WindowState state() const;
+    void applyState(const WindowState& state);
 
     // Every showing of the window.
     void showBanners();
@@ -229,6 +234,9 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<BannerFlow> banners_;             // fills leftBanner and rightBanner on showing
     ChartWindow* chartWindow_ = nullptr;              // made on first use, a child of this window
     PositionCalculatorDialog* calculator_ = nullptr;  // likewise; kept when closed
+    std::optional<PositionTexts> calculatorRates_;    // remembered rates for the calculator
+    QString saveFolder_;        // where the last log was saved, remembered between runs
+    bool marksVisible_ = true;  // the calendar's mark switch, until the calendar holds it
 };
 
 }  // namespace tarnvik

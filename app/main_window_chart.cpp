@@ -34,7 +34,10 @@ void MainWindow::onOpenChart() {
 
 void MainWindow::onOpenPositionCalculator() {
     // Not modal, so the logs stay readable beside it; one instance keeps what was typed.
-    if (!calculator_) calculator_ = new PositionCalculatorDialog(this);
+    if (!calculator_) {
+        calculator_ = new PositionCalculatorDialog(this);
+        if (calculatorRates_) calculator_->setRateTexts(*calculatorRates_);
+    }
     calculator_->show();
     calculator_->raise();
     calculator_->activateWindow();

@@ -2,6 +2,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,14 +27,17 @@ namespace tarnvik {
 // --- Menus ---------------------------------------------------------------------------------
 
 void MainWindow::onSavePriceLog() {
-    // The dialog proposes nothing the first time, then the last name chosen.
-    const std::optional<QString> name = effects_.askSaveFileName(this, lastSaveName_);
+    // The dialog proposes the remembered folder (nothing on a first run), then the last name
+    // chosen.
+    const std::optional<QString> name =
+        effects_.askSaveFileName(this, lastSaveName_.isEmpty() ? saveFolder_ : lastSaveName_);
     if (!name || name->isEmpty()) {
         effects_.showMessage(this, FromUtf8(texts::kApplicationTitle),
                              FromUtf8(texts::kSaveCancelled));
         return;
     }
     lastSaveName_ = *name;
+    saveFolder_ = QFileInfo(*name).absolutePath();
     if (const std::optional<QString> error = priceLog->saveToFile(*name))
         effects_.showError(this, FromUtf8(texts::kApplicationTitle),
                            FromUtf8(ErrorBoxText(error->toStdString())));

@@ -74,15 +74,12 @@ OutputLog* Log(QWidget* page, const char* name) {
     return log;
 }
 
-// The date every picker shows after start.
-constexpr CivilDate kPickerStartDate{2013, 5, 17};
-
 DateTimePicker* Picker(QWidget* page, const char* name, QRect geometry) {
     auto* picker = new DateTimePicker(page);
     picker->setObjectName(QString::fromLatin1(name));
     picker->setGeometry(geometry);
-    picker->setDateTime(QDateTime(
-        QDate(kPickerStartDate.year, kPickerStartDate.month, kPickerStartDate.day), QTime(0, 0)));
+    // Today at midnight until remembered dates are applied.
+    picker->setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
     return picker;
 }
 

@@ -102,6 +102,38 @@ class MainWindowTest : public QObject {
         QCOMPARE(window->aboutText->geometry(), QRect(205, 0, 673, 376));
     }
 
+    void rememberedStateIsGivenBackToTheWidgets() {
+        WindowState state = window->state();
+        QCOMPARE(state.decimals, 2);
+        QCOMPARE(state.logs[WindowState::kPriceLog]->font, window->priceLog->font());
+        state.decimals = 4;
+        state.logs[WindowState::kWaveLog] =
+            LogLook{FaceFont(QStringLiteral("宋体"), 20), QColor(1, 2, 3), QColor(250, 240, 230)};
+        state.pickers[WindowState::kWaveEnd] = QDateTime(QDate(2020, 3, 4), QTime(9, 30));
+        state.pickers[WindowState::kFocalDate] = QDateTime(QDate(2020, 3, 5), QTime(0, 0));
+        state.geometry = QRect(window->geometry().topLeft(), QSize(1000, 600));
+        state.feeRates = DefaultRateTexts();
+        state.feeRates->stampDuty = "0.001";
+        state.marksVisible = false;
+        window->applyState(state);
+        QVERIFY(window->fourDecimalsButton->isChecked());
+        QCOMPARE(window->waveLog->font(), state.logs[WindowState::kWaveLog]->font);
+        QCOMPARE(window->waveLog->palette().color(QPalette::Base), QColor(250, 240, 230));
+        QCOMPARE(window->waveStartPicker->date(), QDate::currentDate());  // nothing stored
+        QCOMPARE(window->waveEndPicker->dateTime(), QDateTime(QDate(2020, 3, 4), QTime(9, 30)));
+        window->findChild<QAction*>("NPnl")->trigger();  // the calculator opens with the rates
+        QCOMPARE(window->findChild<PositionCalculatorDialog*>()->stampDutyEdit->text(),
+                 QString("0.001"));
+        const WindowState back = window->state();
+        QCOMPARE(back.decimals, 4);
+        QCOMPARE(back.pickers, (std::array<std::optional<QDateTime>, 3>{
+                                   QDateTime(QDate::currentDate(), QTime(0, 0)),
+                                   *state.pickers[WindowState::kWaveEnd],
+                                   *state.pickers[WindowState::kFocalDate]}));
+        QCOMPARE(back.feeRates->stampDuty, std::string("0.001"));
+        QCOMPARE(back.marksVisible, false);
+    }
+
     void toolsMenuOpensOnePositionCalculator() {
         QAction* action = window->findChild<QAction*>("NPnl");
         QVERIFY(action);
@@ -162,7 +194,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(window->spiralLog->lines(), QStringList{QString()});
         for (DateTimePicker* picker :
              {window->waveStartPicker, window->waveEndPicker, window->focalDatePicker})
-            QCOMPARE(picker->date(), QDate(2013, 5, 17));
+            QCOMPARE(picker->date(), QDate::currentDate());
         QVERIFY(window->twoDecimalsButton->isChecked());
         for (QPushButton* b : {window->highDownButton, window->lowUpButton,
                                window->resistanceButton, window->supportButton})
