@@ -28,6 +28,7 @@
 #include "app/main_window.h"
 #include "app/menu_bar_icon_style.h"
 #include "app/output_log.h"
+#include "app/page_anchors.h"
 #include "platform/date_value.h"
 #include "widgets/chn_calendar.h"
 #include "widgets/date_time_picker.h"
@@ -45,6 +46,8 @@ constexpr int kTabsHeight = 398;
 constexpr int kStatusBarHeight = 19;
 constexpr int kLeftBannerWidth = 463;
 constexpr int kRightBannerWidth = 415;
+// Every page is laid out for this size; a larger window gives the logs the difference.
+constexpr QSize kPageSize(878, 376);
 
 const QString kSong = QStringLiteral("宋体");
 const QString kNewSong = QStringLiteral("新宋体");
@@ -236,6 +239,11 @@ void MainWindow::buildBannerStrip(QWidget* central) {
     rightBanner->setGeometry(kClientWidth - kRightBannerWidth, 0, kRightBannerWidth, kBannerHeight);
     for (QWidget* image : {leftBanner, rightBanner})
         image->setCursor(Qt::PointingHandCursor);
+    // The strip widens with the window: the left banner takes the room, the right one stays at
+    // the right edge.
+    auto* anchors = new PageAnchors(*bannerStrip, {kClientWidth, kBannerHeight});
+    anchors->anchor(leftBanner, PageAnchors::Anchor::kGrowWidth);
+    anchors->anchor(rightBanner, PageAnchors::Anchor::kKeepRight);
 }
 
 void MainWindow::buildPages(QWidget* central) {
@@ -257,6 +265,7 @@ void MainWindow::buildPages(QWidget* central) {
     auto page = [this](const char* name, const char* caption) {
         auto* widget = new QWidget;
         widget->setObjectName(QString::fromLatin1(name));
+        widget->resize(kPageSize);  // a page not shown yet is not resized by its tab widget
         pages->addTab(widget, FromUtf8(caption));
         return widget;
     };
@@ -272,6 +281,20 @@ void MainWindow::buildPages(QWidget* central) {
     buildSpiralPage();
     buildCalendarPage();
     buildAboutPage();
+
+    // Each log takes what the window grows by; the button columns stay at the right edge.
+    for (auto [page, log] : {std::pair<QWidget*, QWidget*>{pricePage, priceLog},
+                             {wavePage, waveLog},
+                             {spiralPage, spiralLog}}) {
+        auto* anchors = new PageAnchors(*page, kPageSize);
+        anchors->anchor(log, PageAnchors::Anchor::kGrowBoth);
+        anchors->keepOthersRight();
+    }
+    (new PageAnchors(*aboutPage, kPageSize))->anchor(aboutText, PageAnchors::Anchor::kGrowBoth);
+
+    auto* anchors = new PageAnchors(*central, {kClientWidth, kBannerHeight + kTabsHeight});
+    anchors->anchor(bannerStrip, PageAnchors::Anchor::kGrowWidth);
+    anchors->anchor(pages, PageAnchors::Anchor::kGrowBoth);
 }
 
 void MainWindow::buildPricePage() {
@@ -457,8 +480,7 @@ void MainWindow::buildStatusBar() {
 
 MainWindow::MainWindow(UiEffects& effects, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                              Qt::MSWindowsFixedSizeDialogHint),
+                              Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       effects_(effects) {
     setObjectName(QStringLiteral("form1"));
     setWindowTitle(FromUtf8(texts::kCaption));
@@ -472,7 +494,9 @@ MainWindow::MainWindow(UiEffects& effects, QWidget* parent)
     buildPages(central);
     buildStatusBar();
 
-    setFixedSize(kClientWidth, kClientHeight);
+    // Opens at the size it is laid out for, which is also the smallest it gets.
+    setMinimumSize(kClientWidth, kClientHeight);
+    resize(kClientWidth, kClientHeight);
     if (const QScreen* screen = this->screen()) {
         const QRect available = screen->availableGeometry();
         move(available.center() - rect().center());

@@ -15,10 +15,12 @@
 #include <QtTest>
 
 #include "app/banner/banner_settings.h"
+#include "app/banner/link_image.h"
 #include "app/main_window.h"
 #include "app/output_log.h"
 #include "app/position_calculator_dialog.h"
 #include "fake_effects.h"
+#include "widgets/chn_calendar.h"
 #include "widgets/date_time_picker.h"
 #include "widgets/font_faces.h"
 #include "widgets/qt_text.h"
@@ -70,8 +72,9 @@ class MainWindowTest : public QObject {
     void windowGeometryAndPages() {
         QCOMPARE(window->windowTitle(), QString("Tarnvik股票预测 V 6.0"));
         QCOMPARE(window->size(), QSize(880, 488));
-        QCOMPARE(window->minimumSize(), window->maximumSize());
-        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(window->minimumSize(), QSize(880, 488));  // opens at its smallest
+        QVERIFY(window->maximumWidth() >= 2560 && window->maximumHeight() >= 1440);
+        QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
         QCOMPARE(window->mainMenu->height(), 22);
         for (QAction* action : window->mainMenu->actions())  // none pushed into an overflow menu
             QVERIFY(window->mainMenu->rect().contains(window->mainMenu->actionGeometry(action)));
@@ -121,6 +124,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(window->waveLog->palette().color(QPalette::Base), QColor(250, 240, 230));
         QCOMPARE(window->waveStartPicker->date(), QDate::currentDate());  // nothing stored
         QCOMPARE(window->waveEndPicker->dateTime(), QDateTime(QDate(2020, 3, 4), QTime(9, 30)));
+        QCOMPARE(window->size(), QSize(1000, 600));
         window->findChild<QAction*>("NPnl")->trigger();  // the calculator opens with the rates
         QCOMPARE(window->findChild<PositionCalculatorDialog*>()->stampDutyEdit->text(),
                  QString("0.001"));
@@ -132,6 +136,55 @@ class MainWindowTest : public QObject {
                                    *state.pickers[WindowState::kFocalDate]}));
         QCOMPARE(back.feeRates->stampDuty, std::string("0.001"));
         QCOMPARE(back.marksVisible, false);
+        QCOMPARE(back.geometry->size(), QSize(1000, 600));
+    }
+
+    // From the smallest size up to a large screen: nothing leaves its parent, no two siblings
+    // overlap, the logs, the calendar and the banner strip grow, buttons keep their size.
+    void layoutGrowsWithoutOverlap_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("smallest") << QSize(880, 488);
+        QTest::newRow("a little wider") << QSize(881, 488);
+        QTest::newRow("taller only") << QSize(880, 900);
+        QTest::newRow("1280x800") << QSize(1280, 800);
+        QTest::newRow("2560x1440") << QSize(2560, 1440);
+    }
+    void layoutGrowsWithoutOverlap() {
+        QFETCH(QSize, size);
+        const QList<QWidget*> pageList = {window->pricePage, window->wavePage, window->spiralPage,
+                                          window->calendarPage, window->aboutPage};
+        QMap<QWidget*, QSize> buttonSizes;
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            buttonSizes[button] = button->size();
+        window->resize(size);
+        const QSize grown = size - QSize(880, 488);
+        for (QWidget* page : pageList) {
+            window->pages->setCurrentWidget(page);
+            QCoreApplication::processEvents();
+            QCOMPARE(page->size(), QSize(878, 376) + grown);
+            const QList<QWidget*> children =
+                page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            for (QWidget* child : children) {
+                QVERIFY2(page->rect().contains(child->geometry()), qPrintable(child->objectName()));
+                for (QWidget* other : children)
+                    QVERIFY2(child == other || !child->geometry().intersects(other->geometry()),
+                             qPrintable(child->objectName() + " / " + other->objectName()));
+            }
+        }
+        for (auto [log, base] : {std::pair<QWidget*, QSize>{window->priceLog, {660, 376}},
+                                 {window->waveLog, {660, 376}},
+                                 {window->spiralLog, {660, 376}},
+                                 {window->aboutText, {673, 376}},
+                                 {window->perpetualCalendar, {878, 376}}})
+            QCOMPARE(log->size(), base + grown);
+        QCOMPARE(window->bannerStrip->size(), QSize(size.width(), 49));
+        QCOMPARE(window->rightBanner->geometry().right(), size.width() - 1);
+        QCOMPARE(window->rightBanner->x() - window->leftBanner->geometry().right(), 3);  // gap kept
+        for (auto [button, before] : buttonSizes.asKeyValueRange())
+            QCOMPARE(button->size(), before);
+        const QRect central = window->centralWidget()->rect();
+        QVERIFY(central.contains(window->pages->geometry()));
+        QVERIFY(!window->pages->geometry().intersects(window->bannerStrip->geometry()));
     }
 
     void toolsMenuOpensOnePositionCalculator() {
