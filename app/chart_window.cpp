@@ -17,6 +17,7 @@
 #include "app/ui_effects.h"
 #include "chart/bar_file.h"
 #include "widgets/chart_widget.h"
+#include "widgets/qt_text.h"
 
 namespace tarnvik {
 namespace {
@@ -28,13 +29,6 @@ constexpr const char* kFileFilter = "行情文件 (*.day *.csv *.txt *.tsv);;所
 constexpr const char* kPickBarsFirst = "请先在图上右键单击K线，选定高点和低点。";
 constexpr const char* kPickFocalFirst = "请先在图上右键单击K线，选定焦点。";
 constexpr const char* kPickWaveFirst = "请先在图上右键单击K线，选定波浪起点（焦点）和终点。";
-
-QString Text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-QString Text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
 
 struct FocalItem {
     FocalCommand command;
@@ -61,7 +55,7 @@ constexpr PriceItem kPriceItems[] = {
 
 ChartWindow::ChartWindow(UiEffects& effects, ChartHost host, QWidget* parent)
     : QMainWindow(parent), effects_(effects), host_(std::move(host)) {
-    setWindowTitle(Text("K线图"));
+    setWindowTitle(FromUtf8("K线图"));
     setAcceptDrops(true);
     chart_ = new ChartWidget(this);
     setCentralWidget(chart_);
@@ -79,84 +73,84 @@ ChartWindow::ChartWindow(UiEffects& effects, ChartHost host, QWidget* parent)
 ChartWindow::~ChartWindow() = default;
 
 void ChartWindow::buildMenus() {
-    QMenu* file = menuBar()->addMenu(Text("文件"));
-    QAction* open = file->addAction(Text("打开…"), this, &ChartWindow::openByDialog);
+    QMenu* file = menuBar()->addMenu(FromUtf8("文件"));
+    QAction* open = file->addAction(FromUtf8("打开…"), this, &ChartWindow::openByDialog);
     open->setShortcut(QKeySequence::Open);
-    recentMenu_ = file->addMenu(Text("最近打开"));
+    recentMenu_ = file->addMenu(FromUtf8("最近打开"));
     rebuildRecentMenu();
-    QAction* save = file->addAction(Text("导出图片…"), this, &ChartWindow::exportByDialog);
+    QAction* save = file->addAction(FromUtf8("导出图片…"), this, &ChartWindow::exportByDialog);
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     file->addSeparator();
-    file->addAction(Text("关闭"), this, &QWidget::close);
+    file->addAction(FromUtf8("关闭"), this, &QWidget::close);
 
-    QMenu* view = menuBar()->addMenu(Text("查看"));
-    QAction* fit = view->addAction(Text("全部显示"), this, [this] {
+    QMenu* view = menuBar()->addMenu(FromUtf8("查看"));
+    QAction* fit = view->addAction(FromUtf8("全部显示"), this, [this] {
         chart_->view().FitAll();
         chart_->refresh();
     });
     fit->setShortcut(QKeySequence(Qt::Key_F));
-    QAction* log = view->addAction(Text("对数坐标"));
+    QAction* log = view->addAction(FromUtf8("对数坐标"));
     log->setCheckable(true);
     log->setShortcut(QKeySequence(Qt::Key_L));
     connect(log, &QAction::toggled, this, [this](bool on) {
         chart_->view().setScale(on ? PriceScale::kLogarithmic : PriceScale::kLinear);
         chart_->refresh();
     });
-    QAction* redUp = view->addAction(Text("红涨绿跌"));
+    QAction* redUp = view->addAction(FromUtf8("红涨绿跌"));
     redUp->setCheckable(true);
     redUp->setChecked(true);
     connect(redUp, &QAction::toggled, this, [this](bool on) {
         chart_->style().redUp = on;
         chart_->refresh();
     });
-    QAction* volume = view->addAction(Text("成交量"));
+    QAction* volume = view->addAction(FromUtf8("成交量"));
     volume->setCheckable(true);
     volume->setChecked(true);
     connect(volume, &QAction::toggled, this, [this](bool on) {
         chart_->view().setShowVolume(on);
         chart_->refresh();
     });
-    QAction* terms = view->addAction(Text("节气"));
+    QAction* terms = view->addAction(FromUtf8("节气"));
     terms->setCheckable(true);
     connect(terms, &QAction::toggled, this, [this](bool on) {
         chart_->style().solarTerms = on;
         chart_->refresh();
     });
 
-    QMenu* tools = menuBar()->addMenu(Text("画线"));
+    QMenu* tools = menuBar()->addMenu(FromUtf8("画线"));
     for (const PriceItem& item : kPriceItems)
-        tools->addAction(Text(item.caption), this,
+        tools->addAction(FromUtf8(item.caption), this,
                          [this, c = item.command] { drawPriceCommand(c); });
-    QAction* pricePage = tools->addAction(Text("使用价格页的高点和低点"));
+    QAction* pricePage = tools->addAction(FromUtf8("使用价格页的高点和低点"));
     pricePage->setCheckable(true);
     connect(pricePage, &QAction::toggled, this, &ChartWindow::setUsePricePage);
     tools->addSeparator();
     for (const FocalItem& item : kFocalItems)
-        tools->addAction(Text(item.caption), this,
+        tools->addAction(FromUtf8(item.caption), this,
                          [this, c = item.command] { drawFocalCommand(c); });
-    tools->addAction(Text("个股推演"), this, &ChartWindow::drawStockCycles);
-    tools->addAction(Text("波浪推演"), this, &ChartWindow::drawWave);
+    tools->addAction(FromUtf8("个股推演"), this, &ChartWindow::drawStockCycles);
+    tools->addAction(FromUtf8("波浪推演"), this, &ChartWindow::drawWave);
     tools->addSeparator();
-    QAction* toLog = tools->addAction(Text("同时写入日志"));
+    QAction* toLog = tools->addAction(FromUtf8("同时写入日志"));
     toLog->setCheckable(true);
     connect(toLog, &QAction::toggled, this, &ChartWindow::setAppendToLog);
-    tools->addAction(Text("清除画线"), this, &ChartWindow::clearDrawings);
+    tools->addAction(FromUtf8("清除画线"), this, &ChartWindow::clearDrawings);
 }
 
 void ChartWindow::showBarMenu(int bar, const QPoint& globalPos) {
     if (bar < 0) return;
     QMenu menu(this);
-    menu.addAction(Text("设为高点"), this, [this, bar] { pickHigh(bar); });
-    menu.addAction(Text("设为低点"), this, [this, bar] { pickLow(bar); });
-    menu.addAction(Text("设为焦点（波浪起点）"), this, [this, bar] { pickFocal(bar); });
-    menu.addAction(Text("设为波浪终点"), this, [this, bar] { pickWaveEnd(bar); });
+    menu.addAction(FromUtf8("设为高点"), this, [this, bar] { pickHigh(bar); });
+    menu.addAction(FromUtf8("设为低点"), this, [this, bar] { pickLow(bar); });
+    menu.addAction(FromUtf8("设为焦点（波浪起点）"), this, [this, bar] { pickFocal(bar); });
+    menu.addAction(FromUtf8("设为波浪终点"), this, [this, bar] { pickWaveEnd(bar); });
     menu.exec(globalPos);
 }
 
 bool ChartWindow::openFile(const QString& path) {
     BarFileResult result = ReadBarFile(path.toStdString());
     if (!result.series) {
-        effects_.showError(this, Text(texts::kApplicationTitle), Text(result.error));
+        effects_.showError(this, FromUtf8(texts::kApplicationTitle), FromUtf8(result.error));
         return false;
     }
     series_ = std::move(*result.series);
@@ -164,14 +158,14 @@ bool ChartWindow::openFile(const QString& path) {
     high_.reset(), low_.reset(), focal_.reset(), waveEnd_.reset();
     levelDrawing_ = {}, windowDrawing_ = {};
     chart_->setBars(series_.bars);
-    setWindowTitle(Text("K线图 - ") + QFileInfo(path).fileName());
+    setWindowTitle(FromUtf8("K线图 - ") + QFileInfo(path).fileName());
     rememberRecent(path);
     updateStatus();
     return true;
 }
 
 void ChartWindow::openByDialog() {
-    if (const auto name = effects_.askOpenFileName(this, Text(kFileFilter))) openFile(*name);
+    if (const auto name = effects_.askOpenFileName(this, FromUtf8(kFileFilter))) openFile(*name);
 }
 
 bool ChartWindow::exportPng(const QString& path) {
@@ -184,15 +178,16 @@ bool ChartWindow::exportPng(const QString& path) {
         }(),
         chart_->style());
     if (!image.save(path, "PNG")) {
-        effects_.showError(this, Text(texts::kApplicationTitle), Text("无法写入文件 ") + path);
+        effects_.showError(this, FromUtf8(texts::kApplicationTitle),
+                           FromUtf8("无法写入文件 ") + path);
         return false;
     }
     return true;
 }
 
 void ChartWindow::exportByDialog() {
-    const QString proposed =
-        fileName_.isEmpty() ? Text("chart.png") : QFileInfo(fileName_).completeBaseName() + ".png";
+    const QString proposed = fileName_.isEmpty() ? FromUtf8("chart.png")
+                                                 : QFileInfo(fileName_).completeBaseName() + ".png";
     if (const auto name = effects_.askSaveFileName(this, proposed)) exportPng(*name);
 }
 
@@ -216,7 +211,7 @@ void ChartWindow::pickWaveEnd(int bar) {
 void ChartWindow::drawPriceCommand(PriceCommand command) {
     PriceInputs inputs = host_.priceBoxes ? host_.priceBoxes() : PriceInputs{};
     if (!usePricePage_) {
-        if (!high_ || !low_) return message(Text(kPickBarsFirst));
+        if (!high_ || !low_) return message(FromUtf8(kPickBarsFirst));
         inputs.high = PriceText(series_.bars[static_cast<std::size_t>(*high_)].high);
         inputs.low = PriceText(series_.bars[static_cast<std::size_t>(*low_)].low);
     }
@@ -225,20 +220,20 @@ void ChartWindow::drawPriceCommand(PriceCommand command) {
 
 void ChartWindow::drawFocalCommand(FocalCommand command) {
     const auto focal = dateOfBar(focal_);
-    if (!focal) return message(Text(kPickFocalFirst));
+    if (!focal) return message(FromUtf8(kPickFocalFirst));
     apply(DrawFocalCommand(command, *focal), false, LogPage::kSpiral);
 }
 
 void ChartWindow::drawStockCycles() {
     const auto start = dateOfBar(focal_);
-    if (!start) return message(Text(kPickFocalFirst));
+    if (!start) return message(FromUtf8(kPickFocalFirst));
     apply(DrawStockCycles(*start), false, LogPage::kWave);
 }
 
 void ChartWindow::drawWave() {
     const auto start = dateOfBar(focal_);
     const auto end = dateOfBar(waveEnd_);
-    if (!start || !end) return message(Text(kPickWaveFirst));
+    if (!start || !end) return message(FromUtf8(kPickWaveFirst));
     apply(DrawWave(*start, *end), false, LogPage::kWave);
 }
 
@@ -259,10 +254,11 @@ void ChartWindow::setAppendToLog(bool append) {
 void ChartWindow::apply(Drawing drawing, bool levels, LogPage page) {
     switch (drawing.outcome) {
         case PriceOutcome::Kind::kMessage:
-            return effects_.showMessage(this, Text(texts::kApplicationTitle),
-                                        Text(drawing.message));
+            return effects_.showMessage(this, FromUtf8(texts::kApplicationTitle),
+                                        FromUtf8(drawing.message));
         case PriceOutcome::Kind::kError:
-            return effects_.showError(this, Text(texts::kApplicationTitle), Text(drawing.message));
+            return effects_.showError(this, FromUtf8(texts::kApplicationTitle),
+                                      FromUtf8(drawing.message));
         case PriceOutcome::Kind::kSilent:
             return;
         case PriceOutcome::Kind::kOutput:
@@ -274,7 +270,7 @@ void ChartWindow::apply(Drawing drawing, bool levels, LogPage page) {
 }
 
 void ChartWindow::message(const QString& text) {
-    effects_.showMessage(this, Text(texts::kApplicationTitle), text);
+    effects_.showMessage(this, FromUtf8(texts::kApplicationTitle), text);
 }
 
 std::optional<DateValue> ChartWindow::dateOfBar(std::optional<int> bar) const {
@@ -297,13 +293,13 @@ void ChartWindow::updateMarks() {
 }
 
 QString ChartWindow::statusText() const {
-    if (fileName_.isEmpty()) return Text("打开行情文件：文件 → 打开，或把文件拖到窗口上");
-    QString text = QFileInfo(fileName_).fileName() + Text("  共 ") +
-                   QString::number(series_.bars.size()) + Text(" 根K线");
+    if (fileName_.isEmpty()) return FromUtf8("打开行情文件：文件 → 打开，或把文件拖到窗口上");
+    QString text = QFileInfo(fileName_).fileName() + FromUtf8("  共 ") +
+                   QString::number(series_.bars.size()) + FromUtf8(" 根K线");
     if (series_.skippedBars > 0)
-        text += Text("，跳过 ") + QString::number(series_.skippedBars) + Text(" 根（") +
-                Text(series_.firstSkippedReason) + Text("）");
-    text += Text("  右键单击K线选定高点、低点、焦点");
+        text += FromUtf8("，跳过 ") + QString::number(series_.skippedBars) + FromUtf8(" 根（") +
+                FromUtf8(series_.firstSkippedReason) + FromUtf8("）");
+    text += FromUtf8("  右键单击K线选定高点、低点、焦点");
     return text;
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "price/price_commands.h"
 #include "chart/chart_drawings.h"
+#include "price/price_commands.h"
 #include "projections/focal_commands.h"
 #include "quotes/daily_bar.h"
 

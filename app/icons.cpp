@@ -32,16 +32,17 @@ QIcon AppIcon() {
     return Named("tarnvik");
 }
 
-void ApplyIcons(Tform1& window) {
+void ApplyIcons(MainWindow& window) {
     window.setWindowIcon(AppIcon());
 
     const std::pair<QWidget*, const char*> tabs[] = {
-        {window.ts1, "levels"},   {window.ts2, "wave"}, {window.ts6, "spiral"},
-        {window.ts7, "calendar"}, {window.ts4, "info"},
+        {window.pricePage, "levels"},  {window.wavePage, "wave"},
+        {window.spiralPage, "spiral"}, {window.calendarPage, "calendar"},
+        {window.aboutPage, "info"},
     };
     for (const auto& [page, icon] : tabs) {
-        const int index = window.pgc1->indexOf(page);
-        if (index >= 0) window.pgc1->setTabIcon(index, Named(icon));
+        const int index = window.pages->indexOf(page);
+        if (index >= 0) window.pages->setTabIcon(index, Named(icon));
     }
 
     for (const ActionIcon& entry : kActionIcons) {

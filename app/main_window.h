@@ -1,11 +1,80 @@
 #pragma once
 
+// Names of the window. The old short names stay as each widget's objectName(), by which tests and
+// automation find them; the members and handlers carry the descriptive names.
+//
+//   objectName            member / handler                         caption
+//   ---------------------------------------------------------------------------------------
+//   form1                 MainWindow                               Tarnvik股票预测 V 6.0
+//   (menu bar)            mainMenu
+//   N14                   systemMenu (local)                       系统
+//   N1                    fileMenu (local)                         文件
+//   N2                    onSavePriceLog                           另存为
+//   N6                    onExit                                   退出
+//   N8                    settingsMenu (local)                     设置
+//   N9                    onChoosePriceLogFont                     字体
+//   N10                   onChoosePriceLogBackground               背景色
+//   N3, N13               spacerAfterSystem, spacerAfterTools      (blank)
+//   N4                    toolsMenu (local)                        工具
+//   N11                   onShowPricePage                          黄金目标
+//   N24                   onShowSpiralPage                         螺旋历法
+//   N12                   onShowWavePage                           大盘波浪
+//   N7                    onOpenTextEditor                         记事本
+//   N5                    onOpenCalculator                         计算器
+//   NChart                onOpenChart                              K线图…
+//   NPnl                  onOpenPositionCalculator                 盈亏计算…
+//   N20                   calendarAction (local), onShowCalendarPage  万年历
+//   N16                   aboutMenu (local), onShowAboutPage       关于
+//   N15                   onOpenHelp                               帮助
+//   pm1                   editMenu                                 (pop-up of logs and boxes)
+//   NCut, NCopy, NPaste   onCut, onCopy, onPaste                   剪切, 复制, 粘贴
+//   TopPnl                bannerStrip
+//   img2, img3            leftBanner, rightBanner
+//   pgc1                  pages
+//   ts1                   pricePage                                数值运算
+//     mmo1                priceLog
+//     lbl4, edt2          highPriceEdit                            输入高点
+//     lbl3, edt1          lowPriceEdit, onPriceTextChanged         输入低点
+//     rb1                 decimalsGroup                            保留小数
+//     (rb1 items)         twoDecimalsButton, fourDecimalsButton    保留2位, 保留4位
+//     btn1                highDownButton, onHighDown               高点下跌
+//     btn3                lowUpButton, onLowUp                     低点上涨
+//     btn4                resistanceButton, onResistance           阻力线
+//     btn5                supportButton, onSupport                 支撑线
+//     btn8                clearPriceLogButton, onClearPriceLog     清屏
+//   ts2                   wavePage                                 大盘波浪
+//     mmo2                waveLog
+//     lbl1, ChnCalendarPicker1  waveStartPicker                    波段起点
+//     lbl2, ChnCalendarPicker2  waveEndPicker                      波段终点
+//     btn6                stockCyclesButton, onStockCycles         个股推演
+//     btn7                indexCyclesButton, onIndexCycles         大盘推演
+//     btn9                waveProjectionButton, onWaveProjection   波浪推演
+//     btn16               clearWaveLogButton, onClearWaveLog       清屏
+//   ts6                   spiralPage                               螺旋历法
+//     mmo5                spiralLog
+//     lbl16, chnclndrpckr1  focalDatePicker                        选择焦点
+//     btn15               spiralTimeButton, onSpiralTime           螺旋时间推演
+//     btn19               fibonacciButton, onFibonacci             斐波那契推演
+//     btn17               solarMonthProjectionButton, onSolarMonthProjection  节月系推演
+//     btn18               lucasButton, onLucas                     鲁卡斯
+//     btn20               carolanSpiralButton, onCarolanSpiral     嘉路兰螺旋
+//     btn2                clearSpiralLogButton, onClearSpiralLog   清屏
+//   ts7                   calendarPage                             万年历
+//     chnclndr1           perpetualCalendar
+//   ts4                   aboutPage                                关于
+//     img1, lbl10         emblem, studioLabel (locals)             Tarnvik 工作室
+//     redt1               aboutText
+//   RzStatusBar1          statusBar()
+//   RzClockStatus1        clockPane                                (the clock)
+//   (showing)             showBanners
+
 #include <QColor>
 #include <QFont>
 #include <QMainWindow>
 #include <memory>
 #include <optional>
 
+#include "app/window_settings.h"
 #include "price/price_commands.h"
 #include "projections/focal_commands.h"
 
@@ -24,110 +93,117 @@ namespace tarnvik {
 
 class BannerFlow;
 class ChartWindow;
+class PositionCalculatorDialog;
 class OutputLog;
-class TbsSkinLinkImage;
-class TChnCalendar;
-class TcDateTimePicker;
+class LinkImage;
+class ChineseCalendar;
+class DateTimePicker;
 class UiEffects;
 
 // The one window of the program: the menu bar, the banner strip, five pages and the status bar.
 // Its command methods read widgets, call the pure computations and append their lines.
-class Tform1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
-    explicit Tform1(UiEffects& effects, QWidget* parent = nullptr);
-    ~Tform1() override;
+    explicit MainWindow(UiEffects& effects, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    // Menu commands.
-    void N2Click();
-    void N6Click();
-    void N9Click();
-    void N10Click();
-    void N11Click();
-    void N12Click();
-    void N24Click();
-    void N20Click();
-    void N16Click();
-    void N7Click();
-    void N5Click();
-    void N17Click();
-    void NChartClick();
-    void NCutClick();
-    void NCopyClick();
-    void NPasteClick();
+    // --- Menus ---
+    void onSavePriceLog();
+    void onExit();
+    void onChoosePriceLogFont();
+    void onChoosePriceLogBackground();
+    void onShowPricePage();
+    void onShowWavePage();
+    void onShowSpiralPage();
+    void onShowCalendarPage();
+    void onShowAboutPage();
+    void onOpenTextEditor();
+    void onOpenCalculator();
+    void onOpenHelp();
+    void onOpenChart();
+    void onOpenPositionCalculator();
+    void onCut();
+    void onCopy();
+    void onPaste();
 
-    // Price page.
-    void edt1Change(QLineEdit* box);
-    void btn1Click();
-    void btn3Click();
-    void btn4Click();
-    void btn5Click();
-    void btn8Click();
+    // 数值运算.
+    void onPriceTextChanged(QLineEdit* box);
+    void onHighDown();
+    void onLowUp();
+    void onResistance();
+    void onSupport();
+    void onClearPriceLog();
 
-    // Wave and spiral-calendar pages.
-    void btn6Click();
-    void btn7Click();
-    void btn9Click();
-    void btn16Click();
-    void btn15Click();
-    void btn17Click();
-    void btn18Click();
-    void btn19Click();
-    void btn20Click();
-    void btn2Click();
+    // 大盘波浪 and 螺旋历法.
+    void onStockCycles();
+    void onIndexCycles();
+    void onWaveProjection();
+    void onClearWaveLog();
+    void onSpiralTime();
+    void onSolarMonthProjection();
+    void onLucas();
+    void onFibonacci();
+    void onCarolanSpiral();
+    void onClearSpiralLog();
+
+    // What is remembered between runs (see WindowSettings), and giving it back.
+    WindowState state() const;
+    void applyState(const WindowState& state);
 
     // Every showing of the window.
-    void FormShow();
+    void showBanners();
 
-    // The widgets, by the names the program gives them.
-    QMenuBar* mm1 = nullptr;
-    QMenu* pm1 = nullptr;
-    QWidget* TopPnl = nullptr;
-    TbsSkinLinkImage* img2 = nullptr;
-    TbsSkinLinkImage* img3 = nullptr;
-    QTabWidget* pgc1 = nullptr;
-    QWidget* ts1 = nullptr;
-    QWidget* ts2 = nullptr;
-    QWidget* ts6 = nullptr;
-    QWidget* ts7 = nullptr;
-    QWidget* ts4 = nullptr;
+    // The widgets, grouped per page; the table above gives each one's object name.
+    QMenuBar* mainMenu = nullptr;
+    QMenu* editMenu = nullptr;
+    QWidget* bannerStrip = nullptr;
+    LinkImage* leftBanner = nullptr;
+    LinkImage* rightBanner = nullptr;
+    QTabWidget* pages = nullptr;
+    QWidget* pricePage = nullptr;
+    QWidget* wavePage = nullptr;
+    QWidget* spiralPage = nullptr;
+    QWidget* calendarPage = nullptr;
+    QWidget* aboutPage = nullptr;
 
-    OutputLog* mmo1 = nullptr;
-    QLineEdit* edt1 = nullptr;  // low
-    QLineEdit* edt2 = nullptr;  // high
-    QGroupBox* rb1 = nullptr;
-    QRadioButton* rb1Two = nullptr;
-    QRadioButton* rb1Four = nullptr;
-    QPushButton* btn1 = nullptr;
-    QPushButton* btn3 = nullptr;
-    QPushButton* btn4 = nullptr;
-    QPushButton* btn5 = nullptr;
-    QPushButton* btn8 = nullptr;
+    // 数值运算
+    OutputLog* priceLog = nullptr;
+    QLineEdit* highPriceEdit = nullptr;
+    QLineEdit* lowPriceEdit = nullptr;
+    QGroupBox* decimalsGroup = nullptr;
+    QRadioButton* twoDecimalsButton = nullptr;
+    QRadioButton* fourDecimalsButton = nullptr;
+    QPushButton* highDownButton = nullptr;
+    QPushButton* lowUpButton = nullptr;
+    QPushButton* resistanceButton = nullptr;
+    QPushButton* supportButton = nullptr;
+    QPushButton* clearPriceLogButton = nullptr;
 
-    OutputLog* mmo2 = nullptr;
-    TcDateTimePicker* ChnCalendarPicker1 = nullptr;
-    TcDateTimePicker* ChnCalendarPicker2 = nullptr;
-    QPushButton* btn6 = nullptr;
-    QPushButton* btn7 = nullptr;
-    QPushButton* btn9 = nullptr;
-    QPushButton* btn16 = nullptr;
+    // 大盘波浪
+    OutputLog* waveLog = nullptr;
+    DateTimePicker* waveStartPicker = nullptr;
+    DateTimePicker* waveEndPicker = nullptr;
+    QPushButton* stockCyclesButton = nullptr;
+    QPushButton* indexCyclesButton = nullptr;
+    QPushButton* waveProjectionButton = nullptr;
+    QPushButton* clearWaveLogButton = nullptr;
 
-    OutputLog* mmo5 = nullptr;
-    TcDateTimePicker* chnclndrpckr1 = nullptr;
-    QPushButton* btn15 = nullptr;
-    QPushButton* btn19 = nullptr;
-    QPushButton* btn17 = nullptr;
-    QPushButton* btn18 = nullptr;
-    QPushButton* btn20 = nullptr;
-    QPushButton* btn2 = nullptr;
+    // 螺旋历法
+    OutputLog* spiralLog = nullptr;
+    DateTimePicker* focalDatePicker = nullptr;
+    QPushButton* spiralTimeButton = nullptr;
+    QPushButton* fibonacciButton = nullptr;
+    QPushButton* solarMonthProjectionButton = nullptr;
+    QPushButton* lucasButton = nullptr;
+    QPushButton* carolanSpiralButton = nullptr;
+    QPushButton* clearSpiralLogButton = nullptr;
 
-    TChnCalendar* chnclndr1 = nullptr;
+    // 万年历 and 关于
+    ChineseCalendar* perpetualCalendar = nullptr;
 
-    QTextEdit* redt1 = nullptr;
-    QLabel* RzClockStatus1 = nullptr;
-
-    // Used by the banner strip.
-    QString ProfileName;
+    QTextEdit* aboutText = nullptr;
+    QLabel* clockPane = nullptr;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -155,8 +231,12 @@ class Tform1 : public QMainWindow {
     bool filtering_ = false;
     QString lastSaveName_;
     std::optional<QFont> lastFont_;
-    std::unique_ptr<BannerFlow> banners_;  // fills img2 and img3 on showing
-    ChartWindow* chartWindow_ = nullptr;   // made on first use, a child of this window
+    std::unique_ptr<BannerFlow> banners_;             // fills leftBanner and rightBanner on showing
+    ChartWindow* chartWindow_ = nullptr;              // made on first use, a child of this window
+    PositionCalculatorDialog* calculator_ = nullptr;  // likewise; kept when closed
+    std::optional<PositionTexts> calculatorRates_;    // remembered rates for the calculator
+    QString saveFolder_;        // where the last log was saved, remembered between runs
+    bool marksVisible_ = true;  // the calendar's mark switch, until the calendar holds it
 };
 
 }  // namespace tarnvik

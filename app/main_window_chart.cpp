@@ -1,24 +1,28 @@
-// The chart window, opened from the 工具 menu: it reads the price page's boxes and appends to the
-// pages' logs through the main window.
+// The tool windows of the 工具 menu. The chart window reads the price page's boxes and appends to
+// the pages' logs through the main window; the position calculator stands on its own.
 #include <QLineEdit>
 #include <QRadioButton>
 
 #include "app/chart_window.h"
 #include "app/main_window.h"
 #include "app/output_log.h"
+#include "app/position_calculator_dialog.h"
 
 namespace tarnvik {
 
-void Tform1::NChartClick() {
+void MainWindow::onOpenChart() {
     if (!chartWindow_) {
         ChartHost host;
         host.priceBoxes = [this] {
-            return PriceInputs{edt2->text().toStdString(), edt1->text().toStdString(),
-                               rb1Four->isChecked() ? 4 : 2};
+            return PriceInputs{highPriceEdit->text().toStdString(),
+                               lowPriceEdit->text().toStdString(),
+                               fourDecimalsButton->isChecked() ? 4 : 2};
         };
         host.appendToLog = [this](LogPage page, const std::vector<std::string>& lines) {
-            OutputLog* log = page == LogPage::kPrice ? mmo1 : page == LogPage::kWave ? mmo2 : mmo5;
-            log->AddLines(lines);
+            OutputLog* log = page == LogPage::kPrice  ? priceLog
+                             : page == LogPage::kWave ? waveLog
+                                                      : spiralLog;
+            log->addLines(lines);
         };
         chartWindow_ = new ChartWindow(effects_, std::move(host), this);
         chartWindow_->setWindowFlag(Qt::Window);
@@ -26,6 +30,17 @@ void Tform1::NChartClick() {
     chartWindow_->show();
     chartWindow_->raise();
     chartWindow_->activateWindow();
+}
+
+void MainWindow::onOpenPositionCalculator() {
+    // Not modal, so the logs stay readable beside it; one instance keeps what was typed.
+    if (!calculator_) {
+        calculator_ = new PositionCalculatorDialog(this);
+        if (calculatorRates_) calculator_->setRateTexts(*calculatorRates_);
+    }
+    calculator_->show();
+    calculator_->raise();
+    calculator_->activateWindow();
 }
 
 }  // namespace tarnvik

@@ -2,6 +2,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,83 +21,80 @@
 #include "projections/wave_windows.h"
 #include "widgets/date_time_picker.h"
 #include "widgets/font_faces.h"
+#include "widgets/qt_text.h"
 
 namespace tarnvik {
-namespace {
-
-QString Text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-}  // namespace
-
 // --- Menus ---------------------------------------------------------------------------------
 
-void Tform1::N2Click() {
-    // The dialog proposes nothing the first time, then the last name chosen.
-    const std::optional<QString> name = effects_.askSaveFileName(this, lastSaveName_);
+void MainWindow::onSavePriceLog() {
+    // The dialog proposes the remembered folder (nothing on a first run), then the last name
+    // chosen.
+    const std::optional<QString> name =
+        effects_.askSaveFileName(this, lastSaveName_.isEmpty() ? saveFolder_ : lastSaveName_);
     if (!name || name->isEmpty()) {
-        effects_.showMessage(this, Text(texts::kApplicationTitle), Text(texts::kSaveCancelled));
+        effects_.showMessage(this, FromUtf8(texts::kApplicationTitle),
+                             FromUtf8(texts::kSaveCancelled));
         return;
     }
     lastSaveName_ = *name;
-    if (const std::optional<QString> error = mmo1->SaveToFile(*name))
-        effects_.showError(this, Text(texts::kApplicationTitle),
-                           QString::fromStdString(ErrorBoxText(error->toStdString())));
+    saveFolder_ = QFileInfo(*name).absolutePath();
+    if (const std::optional<QString> error = priceLog->saveToFile(*name))
+        effects_.showError(this, FromUtf8(texts::kApplicationTitle),
+                           FromUtf8(ErrorBoxText(error->toStdString())));
 }
 
-void Tform1::N6Click() {
+void MainWindow::onExit() {
     close();
 }
 
-void Tform1::N9Click() {
+void MainWindow::onChoosePriceLogFont() {
     // The dialog starts on its own font until one has been confirmed, never on the log's.
     const QFont initial = lastFont_.value_or(FaceFont(QStringLiteral("宋体"), 19));
     if (const std::optional<QFont> font = effects_.askFont(this, initial)) {
         lastFont_ = *font;
-        mmo1->setFont(*font);
+        priceLog->setFont(*font);
     }
 }
 
-void Tform1::N10Click() {
+void MainWindow::onChoosePriceLogBackground() {
     // The dialog starts on the log's own background, so confirming it at once changes nothing.
-    QPalette palette = mmo1->palette();
+    QPalette palette = priceLog->palette();
     if (const std::optional<QColor> color =
             effects_.askColor(this, palette.color(QPalette::Base))) {
         palette.setColor(QPalette::Base, *color);
-        mmo1->setPalette(palette);
+        priceLog->setPalette(palette);
     }
 }
 
-void Tform1::N11Click() {
-    pgc1->setCurrentWidget(ts1);
+void MainWindow::onShowPricePage() {
+    pages->setCurrentWidget(pricePage);
 }
-void Tform1::N12Click() {
-    pgc1->setCurrentWidget(ts2);
+void MainWindow::onShowWavePage() {
+    pages->setCurrentWidget(wavePage);
 }
-void Tform1::N24Click() {
-    pgc1->setCurrentWidget(ts6);
+void MainWindow::onShowSpiralPage() {
+    pages->setCurrentWidget(spiralPage);
 }
-void Tform1::N20Click() {
-    pgc1->setCurrentWidget(ts7);
+void MainWindow::onShowCalendarPage() {
+    pages->setCurrentWidget(calendarPage);
 }
-void Tform1::N16Click() {
-    pgc1->setCurrentWidget(ts4);
+void MainWindow::onShowAboutPage() {
+    pages->setCurrentWidget(aboutPage);
 }
 
-void Tform1::N7Click() {
+void MainWindow::onOpenTextEditor() {
     effects_.startProgram(UiEffects::Program::kTextEditor);
 }
-void Tform1::N5Click() {
+void MainWindow::onOpenCalculator() {
     effects_.startProgram(UiEffects::Program::kCalculator);
 }
-void Tform1::N17Click() {
-    effects_.openUrl(QUrl(Text(texts::kHelpPage)));
+void MainWindow::onOpenHelp() {
+    effects_.openUrl(QUrl(FromUtf8(texts::kHelpPage)));
 }
 
 // The edit menu acts on the widget that has the keyboard focus, which need not be the one that
 // was right-clicked. Read-only boxes ignore cut and paste by themselves.
-void Tform1::sendEditRequest(const char* slot) {
+void MainWindow::sendEditRequest(const char* slot) {
     QWidget* target = QApplication::focusWidget();
     if (!target) return;
     if (auto* spinBox = qobject_cast<QAbstractSpinBox*>(target))
@@ -104,19 +102,19 @@ void Tform1::sendEditRequest(const char* slot) {
     if (target) QMetaObject::invokeMethod(target, slot);
 }
 
-void Tform1::NCutClick() {
+void MainWindow::onCut() {
     sendEditRequest("cut");
 }
-void Tform1::NCopyClick() {
+void MainWindow::onCopy() {
     sendEditRequest("copy");
 }
-void Tform1::NPasteClick() {
+void MainWindow::onPaste() {
     sendEditRequest("paste");
 }
 
 // --- Price page ----------------------------------------------------------------------------
 
-void Tform1::edt1Change(QLineEdit* box) {
+void MainWindow::onPriceTextChanged(QLineEdit* box) {
     if (!filtering_) {
         const std::u16string typed = box->text().toStdU16String();
         const FilteredText settled = SettlePriceText(typed, box->cursorPosition());
@@ -135,105 +133,105 @@ void Tform1::edt1Change(QLineEdit* box) {
     enablePriceButtons();
 }
 
-void Tform1::enablePriceButtons() {
-    for (QPushButton* button : {btn1, btn3, btn4, btn5})
+void MainWindow::enablePriceButtons() {
+    for (QPushButton* button : {highDownButton, lowUpButton, resistanceButton, supportButton})
         button->setEnabled(true);
 }
 
-void Tform1::runPriceCommand(PriceOutcome (*command)(const PriceInputs&), QPushButton* own) {
-    const PriceInputs inputs{edt2->text().toStdString(), edt1->text().toStdString(),
-                             rb1Four->isChecked() ? 4 : 2};
+void MainWindow::runPriceCommand(PriceOutcome (*command)(const PriceInputs&), QPushButton* own) {
+    const PriceInputs inputs{highPriceEdit->text().toStdString(),
+                             lowPriceEdit->text().toStdString(),
+                             fourDecimalsButton->isChecked() ? 4 : 2};
     const PriceOutcome outcome = command(inputs);
     switch (outcome.kind) {
         case PriceOutcome::Kind::kOutput:
-            mmo1->AddLines(outcome.lines);
+            priceLog->addLines(outcome.lines);
             own->setEnabled(false);
             break;
         case PriceOutcome::Kind::kMessage:
-            effects_.showMessage(this, Text(texts::kApplicationTitle),
-                                 QString::fromStdString(outcome.message));
+            effects_.showMessage(this, FromUtf8(texts::kApplicationTitle),
+                                 FromUtf8(outcome.message));
             break;
         case PriceOutcome::Kind::kError:
-            effects_.showError(this, Text(texts::kApplicationTitle),
-                               QString::fromStdString(outcome.message));
+            effects_.showError(this, FromUtf8(texts::kApplicationTitle), FromUtf8(outcome.message));
             break;
         case PriceOutcome::Kind::kSilent:
             break;
     }
 }
 
-void Tform1::btn1Click() {
-    runPriceCommand(HighDown, btn1);
+void MainWindow::onHighDown() {
+    runPriceCommand(HighDown, highDownButton);
 }
-void Tform1::btn3Click() {
-    runPriceCommand(LowUp, btn3);
+void MainWindow::onLowUp() {
+    runPriceCommand(LowUp, lowUpButton);
 }
-void Tform1::btn4Click() {
-    runPriceCommand(Resistance, btn4);
+void MainWindow::onResistance() {
+    runPriceCommand(Resistance, resistanceButton);
 }
-void Tform1::btn5Click() {
-    runPriceCommand(Support, btn5);
+void MainWindow::onSupport() {
+    runPriceCommand(Support, supportButton);
 }
 
-void Tform1::btn8Click() {
-    mmo1->Clear();
-    mmo1->Add(QString());
-    mmo1->Add(QString::fromUtf8(kPriceLogHeader));
+void MainWindow::onClearPriceLog() {
+    priceLog->clear();
+    priceLog->add(QString());
+    priceLog->add(FromUtf8(kPriceLogHeader));
     enablePriceButtons();
 }
 
 // --- Wave and spiral-calendar pages --------------------------------------------------------
 
-void Tform1::btn7Click() {
-    mmo2->AddLines(IndexCycleWindows());
+void MainWindow::onIndexCycles() {
+    waveLog->addLines(IndexCycleWindows());
 }
-void Tform1::btn6Click() {
-    mmo2->AddLines(StockCycleWindows(ChnCalendarPicker1->DateTime()));
+void MainWindow::onStockCycles() {
+    waveLog->addLines(StockCycleWindows(waveStartPicker->dateValue()));
 }
-void Tform1::btn9Click() {
-    mmo2->AddLines(WaveWindows(ChnCalendarPicker1->DateTime(), ChnCalendarPicker2->DateTime()));
+void MainWindow::onWaveProjection() {
+    waveLog->addLines(WaveWindows(waveStartPicker->dateValue(), waveEndPicker->dateValue()));
 }
-void Tform1::btn16Click() {
-    mmo2->Clear();
+void MainWindow::onClearWaveLog() {
+    waveLog->clear();
 }
 
-void Tform1::runFocalCommand(FocalCommand command) {
-    mmo5->AddLines(RunFocalCommand(command, chnclndrpckr1->DateTime()));
+void MainWindow::runFocalCommand(FocalCommand command) {
+    spiralLog->addLines(RunFocalCommand(command, focalDatePicker->dateValue()));
 }
-void Tform1::btn19Click() {
+void MainWindow::onFibonacci() {
     runFocalCommand(FocalCommand::kFibonacci);
 }
-void Tform1::btn18Click() {
+void MainWindow::onLucas() {
     runFocalCommand(FocalCommand::kLucas);
 }
-void Tform1::btn15Click() {
+void MainWindow::onSpiralTime() {
     runFocalCommand(FocalCommand::kSpiralTime);
 }
-void Tform1::btn20Click() {
+void MainWindow::onCarolanSpiral() {
     runFocalCommand(FocalCommand::kCarolan);
 }
-void Tform1::btn17Click() {
+void MainWindow::onSolarMonthProjection() {
     runFocalCommand(FocalCommand::kSolarMonth);
 }
-void Tform1::btn2Click() {
-    mmo5->Clear();
+void MainWindow::onClearSpiralLog() {
+    spiralLog->clear();
 }
 
 // --- Showing and the clock -----------------------------------------------------------------
 
-void Tform1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous()) showBanners();
 }
 
-void Tform1::FormShow() {
-    banners_->formShow(*img2, *img3, ProfileName);
+void MainWindow::showBanners() {
+    banners_->formShow(*leftBanner, *rightBanner);
 }
 
-void Tform1::refreshClock() {
+void MainWindow::refreshClock() {
     // The short date and long time of a Chinese desktop.
     const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy/M/d H:mm:ss"));
-    if (RzClockStatus1->text() != now) RzClockStatus1->setText(now);
+    if (clockPane->text() != now) clockPane->setText(now);
 }
 
 }  // namespace tarnvik

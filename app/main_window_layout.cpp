@@ -28,10 +28,12 @@
 #include "app/main_window.h"
 #include "app/menu_bar_icon_style.h"
 #include "app/output_log.h"
+#include "app/page_anchors.h"
 #include "platform/date_value.h"
 #include "widgets/chn_calendar.h"
 #include "widgets/date_time_picker.h"
 #include "widgets/font_faces.h"
+#include "widgets/qt_text.h"
 
 namespace tarnvik {
 namespace {
@@ -44,13 +46,11 @@ constexpr int kTabsHeight = 398;
 constexpr int kStatusBarHeight = 19;
 constexpr int kLeftBannerWidth = 463;
 constexpr int kRightBannerWidth = 415;
+// Every page is laid out for this size; a larger window gives the logs the difference.
+constexpr QSize kPageSize(878, 376);
 
 const QString kSong = QStringLiteral("宋体");
 const QString kNewSong = QStringLiteral("新宋体");
-
-QString Text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 QLabel* FramedLabel(QWidget* page, const QString& text, QRect geometry) {
     auto* label = new QLabel(text, page);
@@ -77,15 +77,12 @@ OutputLog* Log(QWidget* page, const char* name) {
     return log;
 }
 
-// The date every picker shows after start.
-constexpr CivilDate kPickerStartDate{2013, 5, 17};
-
-TcDateTimePicker* Picker(QWidget* page, const char* name, QRect geometry) {
-    auto* picker = new TcDateTimePicker(page);
+DateTimePicker* Picker(QWidget* page, const char* name, QRect geometry) {
+    auto* picker = new DateTimePicker(page);
     picker->setObjectName(QString::fromLatin1(name));
     picker->setGeometry(geometry);
-    picker->setDateTime(QDateTime(
-        QDate(kPickerStartDate.year, kPickerStartDate.month, kPickerStartDate.day), QTime(0, 0)));
+    // Today at midnight until remembered dates are applied.
+    picker->setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
     return picker;
 }
 
@@ -155,270 +152,303 @@ QPixmap AboutPicture(QSize size, qreal devicePixelRatio) {
 
 }  // namespace
 
-void Tform1::buildMenus() {
-    mm1 = menuBar();
+void MainWindow::buildMenus() {
+    mainMenu = menuBar();
     // Menus use the desktop's menu font, not the window's large bold one.
-    mm1->setFont(FaceFont(kSong, 12));
+    mainMenu->setFont(FaceFont(kSong, 12));
     // Items of the bar itself (万年历, 关于) show an icon beside the caption, not instead, and
     // the bar keeps its 22 pixels.
     auto* barStyle = new MenuBarIconStyle(kMenuBarHeight);
-    barStyle->setParent(mm1);
-    mm1->setStyle(barStyle);
-    mm1->setFixedHeight(kMenuBarHeight);
+    barStyle->setParent(mainMenu);
+    mainMenu->setStyle(barStyle);
+    mainMenu->setFixedHeight(kMenuBarHeight);
     auto action = [this](QMenu* menu, const char* name, const char* caption,
-                         void (Tform1::*cmd)()) {
-        QAction* a = menu->addAction(Text(caption));
+                         void (MainWindow::*cmd)()) {
+        QAction* a = menu->addAction(FromUtf8(caption));
         a->setObjectName(QString::fromLatin1(name));
         connect(a, &QAction::triggered, this, cmd);
         return a;
     };
     auto submenu = [](QMenu* parent, const char* name, const char* caption) {
-        QMenu* menu = parent->addMenu(Text(caption));
+        QMenu* menu = parent->addMenu(FromUtf8(caption));
         menu->menuAction()->setObjectName(QString::fromLatin1(name));
         return menu;
     };
 
-    QMenu* N14 = mm1->addMenu(Text("系统"));
-    N14->menuAction()->setObjectName(QStringLiteral("N14"));
-    QMenu* N1 = submenu(N14, "N1", "文件");
-    action(N1, "N2", "另存为", &Tform1::N2Click);
-    action(N1, "N6", "退出", &Tform1::N6Click);
-    QMenu* N8 = submenu(N14, "N8", "设置");
-    action(N8, "N9", "字体", &Tform1::N9Click);
-    action(N8, "N10", "背景色", &Tform1::N10Click);
+    QMenu* systemMenu = mainMenu->addMenu(FromUtf8("系统"));
+    systemMenu->menuAction()->setObjectName(QStringLiteral("N14"));
+    QMenu* fileMenu = submenu(systemMenu, "N1", "文件");
+    action(fileMenu, "N2", "另存为", &MainWindow::onSavePriceLog);
+    action(fileMenu, "N6", "退出", &MainWindow::onExit);
+    QMenu* settingsMenu = submenu(systemMenu, "N8", "设置");
+    action(settingsMenu, "N9", "字体", &MainWindow::onChoosePriceLogFont);
+    action(settingsMenu, "N10", "背景色", &MainWindow::onChoosePriceLogBackground);
 
-    QAction* N3 = mm1->addAction(QStringLiteral(" "));  // spacer, disabled
-    N3->setObjectName(QStringLiteral("N3"));
-    N3->setEnabled(false);
+    QAction* spacerAfterSystem = mainMenu->addAction(QStringLiteral(" "));  // spacer, disabled
+    spacerAfterSystem->setObjectName(QStringLiteral("N3"));
+    spacerAfterSystem->setEnabled(false);
 
-    QMenu* N4 = mm1->addMenu(Text("工具"));
-    N4->menuAction()->setObjectName(QStringLiteral("N4"));
-    action(N4, "N11", "黄金目标", &Tform1::N11Click);
-    action(N4, "N24", "螺旋历法", &Tform1::N24Click);
-    action(N4, "N12", "大盘波浪", &Tform1::N12Click);
-    action(N4, "N7", "记事本", &Tform1::N7Click);
-    action(N4, "N5", "计算器", &Tform1::N5Click);
-    action(N4, "NChart", "K线图…", &Tform1::NChartClick)
+    QMenu* toolsMenu = mainMenu->addMenu(FromUtf8("工具"));
+    toolsMenu->menuAction()->setObjectName(QStringLiteral("N4"));
+    action(toolsMenu, "N11", "黄金目标", &MainWindow::onShowPricePage);
+    action(toolsMenu, "N24", "螺旋历法", &MainWindow::onShowSpiralPage);
+    action(toolsMenu, "N12", "大盘波浪", &MainWindow::onShowWavePage);
+    action(toolsMenu, "N7", "记事本", &MainWindow::onOpenTextEditor);
+    action(toolsMenu, "N5", "计算器", &MainWindow::onOpenCalculator);
+    action(toolsMenu, "NChart", "K线图…", &MainWindow::onOpenChart)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    action(toolsMenu, "NPnl", "盈亏计算…", &MainWindow::onOpenPositionCalculator);
 
-    QAction* N13 = mm1->addAction(QStringLiteral(" "));  // spacer, enabled, no command
-    N13->setObjectName(QStringLiteral("N13"));
+    QAction* spacerAfterTools =
+        mainMenu->addAction(QStringLiteral(" "));  // spacer, enabled, no command
+    spacerAfterTools->setObjectName(QStringLiteral("N13"));
 
-    QAction* N20 = mm1->addAction(Text("万年历"));
-    N20->setObjectName(QStringLiteral("N20"));
-    connect(N20, &QAction::triggered, this, &Tform1::N20Click);
+    QAction* calendarAction = mainMenu->addAction(FromUtf8("万年历"));
+    calendarAction->setObjectName(QStringLiteral("N20"));
+    connect(calendarAction, &QAction::triggered, this, &MainWindow::onShowCalendarPage);
 
     // 关于 selects its page when it opens and holds 帮助.
-    QMenu* N16 = mm1->addMenu(Text("关于"));
-    N16->menuAction()->setObjectName(QStringLiteral("N16"));
-    connect(N16, &QMenu::aboutToShow, this, &Tform1::N16Click);
-    action(N16, "N15", "帮助", &Tform1::N17Click);
+    QMenu* aboutMenu = mainMenu->addMenu(FromUtf8("关于"));
+    aboutMenu->menuAction()->setObjectName(QStringLiteral("N16"));
+    connect(aboutMenu, &QMenu::aboutToShow, this, &MainWindow::onShowAboutPage);
+    action(aboutMenu, "N15", "帮助", &MainWindow::onOpenHelp);
 
-    pm1 = new QMenu(this);
-    pm1->setFont(FaceFont(kSong, 12));
-    pm1->setObjectName(QStringLiteral("pm1"));
-    action(pm1, "NCut", "剪切", &Tform1::NCutClick);
-    action(pm1, "NCopy", "复制", &Tform1::NCopyClick);
-    action(pm1, "NPaste", "粘贴", &Tform1::NPasteClick);
+    editMenu = new QMenu(this);
+    editMenu->setFont(FaceFont(kSong, 12));
+    editMenu->setObjectName(QStringLiteral("pm1"));
+    action(editMenu, "NCut", "剪切", &MainWindow::onCut);
+    action(editMenu, "NCopy", "复制", &MainWindow::onCopy);
+    action(editMenu, "NPaste", "粘贴", &MainWindow::onPaste);
 }
 
-void Tform1::attachEditMenu(QWidget* widget) {
+void MainWindow::attachEditMenu(QWidget* widget) {
     widget->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(widget, &QWidget::customContextMenuRequested, this,
-            [this, widget](const QPoint& pos) { pm1->popup(widget->mapToGlobal(pos)); });
+            [this, widget](const QPoint& pos) { editMenu->popup(widget->mapToGlobal(pos)); });
 }
 
-void Tform1::buildBannerStrip(QWidget* central) {
-    TopPnl = new QWidget(central);
-    TopPnl->setObjectName(QStringLiteral("TopPnl"));
-    TopPnl->setGeometry(0, 0, kClientWidth, kBannerHeight);
-    img2 = new TbsSkinLinkImage(effects_, TopPnl);
-    img2->setObjectName(QStringLiteral("img2"));
-    img2->setGeometry(0, 0, kLeftBannerWidth, kBannerHeight);
-    img3 = new TbsSkinLinkImage(effects_, TopPnl);
-    img3->setObjectName(QStringLiteral("img3"));
-    img3->setGeometry(kClientWidth - kRightBannerWidth, 0, kRightBannerWidth, kBannerHeight);
-    for (QWidget* image : {img2, img3})
+void MainWindow::buildBannerStrip(QWidget* central) {
+    bannerStrip = new QWidget(central);
+    bannerStrip->setObjectName(QStringLiteral("TopPnl"));
+    bannerStrip->setGeometry(0, 0, kClientWidth, kBannerHeight);
+    leftBanner = new LinkImage(effects_, bannerStrip);
+    leftBanner->setObjectName(QStringLiteral("img2"));
+    leftBanner->setGeometry(0, 0, kLeftBannerWidth, kBannerHeight);
+    rightBanner = new LinkImage(effects_, bannerStrip);
+    rightBanner->setObjectName(QStringLiteral("img3"));
+    rightBanner->setGeometry(kClientWidth - kRightBannerWidth, 0, kRightBannerWidth, kBannerHeight);
+    for (QWidget* image : {leftBanner, rightBanner})
         image->setCursor(Qt::PointingHandCursor);
+    // The strip widens with the window: the left banner takes the room, the right one stays at
+    // the right edge.
+    auto* anchors = new PageAnchors(*bannerStrip, {kClientWidth, kBannerHeight});
+    anchors->anchor(leftBanner, PageAnchors::Anchor::kGrowWidth);
+    anchors->anchor(rightBanner, PageAnchors::Anchor::kKeepRight);
 }
 
-void Tform1::buildPages(QWidget* central) {
-    pgc1 = new QTabWidget(central);
-    pgc1->setObjectName(QStringLiteral("pgc1"));
-    pgc1->setGeometry(0, kBannerHeight, kClientWidth, kTabsHeight);
-    pgc1->setTabPosition(QTabWidget::South);
-    pgc1->setUsesScrollButtons(false);
+void MainWindow::buildPages(QWidget* central) {
+    pages = new QTabWidget(central);
+    pages->setObjectName(QStringLiteral("pgc1"));
+    pages->setGeometry(0, kBannerHeight, kClientWidth, kTabsHeight);
+    pages->setTabPosition(QTabWidget::South);
+    pages->setUsesScrollButtons(false);
     auto* frameStyle = new OnePixelPageFrame;
-    frameStyle->setParent(pgc1);
-    pgc1->setStyle(frameStyle);
+    frameStyle->setParent(pages);
+    pages->setStyle(frameStyle);
     // With these tabs each page is exactly 878 x 376 inside the one-pixel frame.
     // (A style sheet on the tab bar alone: on the tab widget it would stop the window's font
     // from reaching the pages.)
-    pgc1->tabBar()->setStyleSheet(
+    pages->tabBar()->setStyleSheet(
         QStringLiteral("QTabBar::tab { height: 22px; padding: 0px 10px; }"));
-    pgc1->tabBar()->setMouseTracking(true);  // highlight under the mouse
+    pages->tabBar()->setMouseTracking(true);  // highlight under the mouse
 
     auto page = [this](const char* name, const char* caption) {
         auto* widget = new QWidget;
         widget->setObjectName(QString::fromLatin1(name));
-        pgc1->addTab(widget, Text(caption));
+        widget->resize(kPageSize);  // a page not shown yet is not resized by its tab widget
+        pages->addTab(widget, FromUtf8(caption));
         return widget;
     };
-    ts1 = page("ts1", "数值运算");
-    ts2 = page("ts2", "大盘波浪");
-    ts6 = page("ts6", "螺旋历法");
-    ts7 = page("ts7", "万年历");
-    ts4 = page("ts4", "关于");
-    pgc1->setCurrentWidget(ts1);
+    pricePage = page("ts1", "数值运算");
+    wavePage = page("ts2", "大盘波浪");
+    spiralPage = page("ts6", "螺旋历法");
+    calendarPage = page("ts7", "万年历");
+    aboutPage = page("ts4", "关于");
+    pages->setCurrentWidget(pricePage);
 
     buildPricePage();
     buildWavePage();
     buildSpiralPage();
     buildCalendarPage();
     buildAboutPage();
+
+    // Each log takes what the window grows by; the button columns stay at the right edge.
+    for (auto [page, log] : {std::pair<QWidget*, QWidget*>{pricePage, priceLog},
+                             {wavePage, waveLog},
+                             {spiralPage, spiralLog}}) {
+        auto* anchors = new PageAnchors(*page, kPageSize);
+        anchors->anchor(log, PageAnchors::Anchor::kGrowBoth);
+        anchors->keepOthersRight();
+    }
+    (new PageAnchors(*aboutPage, kPageSize))->anchor(aboutText, PageAnchors::Anchor::kGrowBoth);
+
+    auto* anchors = new PageAnchors(*central, {kClientWidth, kBannerHeight + kTabsHeight});
+    anchors->anchor(bannerStrip, PageAnchors::Anchor::kGrowWidth);
+    anchors->anchor(pages, PageAnchors::Anchor::kGrowBoth);
 }
 
-void Tform1::buildPricePage() {
-    mmo1 = Log(ts1, "mmo1");
+void MainWindow::buildPricePage() {
+    priceLog = Log(pricePage, "mmo1");
     // The price log's ground is the highlighted-text colour, white in the standard scheme.
-    QPalette palette = mmo1->palette();
+    QPalette palette = priceLog->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::HighlightedText));
-    mmo1->setPalette(palette);
-    attachEditMenu(mmo1);
+    priceLog->setPalette(palette);
+    attachEditMenu(priceLog);
 
-    FramedLabel(ts1, Text("输入高点"), {688, 32, 144, 24})->setObjectName(QStringLiteral("lbl4"));
-    edt2 = new QLineEdit(ts1);
-    edt2->setObjectName(QStringLiteral("edt2"));
-    edt2->setGeometry(688, 60, 144, 22);
-    FramedLabel(ts1, Text("输入低点"), {688, 88, 144, 24})->setObjectName(QStringLiteral("lbl3"));
-    edt1 = new QLineEdit(ts1);
-    edt1->setObjectName(QStringLiteral("edt1"));
-    edt1->setGeometry(688, 116, 144, 22);
-    for (QLineEdit* box : {edt1, edt2}) {
+    FramedLabel(pricePage, FromUtf8("输入高点"), {688, 32, 144, 24})
+        ->setObjectName(QStringLiteral("lbl4"));
+    highPriceEdit = new QLineEdit(pricePage);
+    highPriceEdit->setObjectName(QStringLiteral("edt2"));
+    highPriceEdit->setGeometry(688, 60, 144, 22);
+    FramedLabel(pricePage, FromUtf8("输入低点"), {688, 88, 144, 24})
+        ->setObjectName(QStringLiteral("lbl3"));
+    lowPriceEdit = new QLineEdit(pricePage);
+    lowPriceEdit->setObjectName(QStringLiteral("edt1"));
+    lowPriceEdit->setGeometry(688, 116, 144, 22);
+    for (QLineEdit* box : {lowPriceEdit, highPriceEdit}) {
         attachEditMenu(box);
-        connect(box, &QLineEdit::textChanged, this, [this, box] { edt1Change(box); });
+        connect(box, &QLineEdit::textChanged, this, [this, box] { onPriceTextChanged(box); });
     }
 
-    rb1 = new QGroupBox(Text("保留小数"), ts1);
-    rb1->setObjectName(QStringLiteral("rb1"));
-    rb1->setGeometry(688, 144, 144, 65);
-    rb1Two = new QRadioButton(Text("保留2位"), rb1);
-    rb1Two->setGeometry(10, 20, 124, 20);
-    rb1Four = new QRadioButton(Text("保留4位"), rb1);
-    rb1Four->setGeometry(10, 40, 124, 20);
-    rb1Two->setChecked(true);
+    decimalsGroup = new QGroupBox(FromUtf8("保留小数"), pricePage);
+    decimalsGroup->setObjectName(QStringLiteral("rb1"));
+    decimalsGroup->setGeometry(688, 144, 144, 65);
+    twoDecimalsButton = new QRadioButton(FromUtf8("保留2位"), decimalsGroup);
+    twoDecimalsButton->setGeometry(10, 20, 124, 20);
+    fourDecimalsButton = new QRadioButton(FromUtf8("保留4位"), decimalsGroup);
+    fourDecimalsButton->setGeometry(10, 40, 124, 20);
+    twoDecimalsButton->setChecked(true);
 
     // The price buttons stand 10 px higher than the window was laid down with, so that the clear
     // button below them lies inside the page instead of beyond its bottom edge.
-    btn1 = Button(ts1, "btn1", Text("高点下跌"), {684, 229, 161, 25});
-    btn3 = Button(ts1, "btn3", Text("低点上涨"), {684, 258, 161, 25});
-    btn4 = Button(ts1, "btn4", Text("阻力线"), {684, 287, 161, 25}, Text("(输入低点)"));
-    btn5 = Button(ts1, "btn5", Text("支撑线"), {684, 316, 161, 25}, Text("(输入高点)"));
-    btn8 = Button(ts1, "btn8", Text("清屏"), {684, 345, 161, 25});
-    connect(btn1, &QPushButton::clicked, this, &Tform1::btn1Click);
-    connect(btn3, &QPushButton::clicked, this, &Tform1::btn3Click);
-    connect(btn4, &QPushButton::clicked, this, &Tform1::btn4Click);
-    connect(btn5, &QPushButton::clicked, this, &Tform1::btn5Click);
-    connect(btn8, &QPushButton::clicked, this, &Tform1::btn8Click);
+    highDownButton = Button(pricePage, "btn1", FromUtf8("高点下跌"), {684, 229, 161, 25});
+    lowUpButton = Button(pricePage, "btn3", FromUtf8("低点上涨"), {684, 258, 161, 25});
+    resistanceButton =
+        Button(pricePage, "btn4", FromUtf8("阻力线"), {684, 287, 161, 25}, FromUtf8("(输入低点)"));
+    supportButton =
+        Button(pricePage, "btn5", FromUtf8("支撑线"), {684, 316, 161, 25}, FromUtf8("(输入高点)"));
+    clearPriceLogButton = Button(pricePage, "btn8", FromUtf8("清屏"), {684, 345, 161, 25});
+    connect(highDownButton, &QPushButton::clicked, this, &MainWindow::onHighDown);
+    connect(lowUpButton, &QPushButton::clicked, this, &MainWindow::onLowUp);
+    connect(resistanceButton, &QPushButton::clicked, this, &MainWindow::onResistance);
+    connect(supportButton, &QPushButton::clicked, this, &MainWindow::onSupport);
+    connect(clearPriceLogButton, &QPushButton::clicked, this, &MainWindow::onClearPriceLog);
 }
 
-void Tform1::buildWavePage() {
-    mmo2 = Log(ts2, "mmo2");
-    attachEditMenu(mmo2);
-    FramedLabel(ts2, Text("波段起点"), {712, 32, 121, 29})->setObjectName(QStringLiteral("lbl1"));
-    ChnCalendarPicker1 = Picker(ts2, "ChnCalendarPicker1", {712, 65, 121, 29});
-    FramedLabel(ts2, Text("波段终点"), {712, 98, 121, 29})->setObjectName(QStringLiteral("lbl2"));
-    ChnCalendarPicker2 = Picker(ts2, "ChnCalendarPicker2", {712, 131, 121, 29});
-    for (TcDateTimePicker* picker : {ChnCalendarPicker1, ChnCalendarPicker2})
+void MainWindow::buildWavePage() {
+    waveLog = Log(wavePage, "mmo2");
+    attachEditMenu(waveLog);
+    FramedLabel(wavePage, FromUtf8("波段起点"), {712, 32, 121, 29})
+        ->setObjectName(QStringLiteral("lbl1"));
+    waveStartPicker = Picker(wavePage, "ChnCalendarPicker1", {712, 65, 121, 29});
+    FramedLabel(wavePage, FromUtf8("波段终点"), {712, 98, 121, 29})
+        ->setObjectName(QStringLiteral("lbl2"));
+    waveEndPicker = Picker(wavePage, "ChnCalendarPicker2", {712, 131, 121, 29});
+    for (DateTimePicker* picker : {waveStartPicker, waveEndPicker})
         picker->setFocusPolicy(Qt::ClickFocus);  // skipped by the Tab key
 
-    btn6 = Button(ts2, "btn6", Text("个股推演"), {712, 208, 121, 33}, Text("输入波段起点即可↓"));
-    btn7 = Button(ts2, "btn7", Text("大盘推演"), {712, 256, 121, 33},
-                  Text("1990-1-30以来的所有时间窗口↓"));
-    btn9 = Button(ts2, "btn9", Text("波浪推演"), {712, 304, 121, 33}, Text("输入起点 终点↓"));
+    stockCyclesButton = Button(wavePage, "btn6", FromUtf8("个股推演"), {712, 208, 121, 33},
+                               FromUtf8("输入波段起点即可↓"));
+    indexCyclesButton = Button(wavePage, "btn7", FromUtf8("大盘推演"), {712, 256, 121, 33},
+                               FromUtf8("1990-1-30以来的所有时间窗口↓"));
+    waveProjectionButton = Button(wavePage, "btn9", FromUtf8("波浪推演"), {712, 304, 121, 33},
+                                  FromUtf8("输入起点 终点↓"));
     // Inside the page: laid down at 360 it would hang 17 px below the bottom edge.
-    btn16 = Button(ts2, "btn16", Text("清屏"), {712, 341, 121, 33});
-    connect(btn6, &QPushButton::clicked, this, &Tform1::btn6Click);
-    connect(btn7, &QPushButton::clicked, this, &Tform1::btn7Click);
-    connect(btn9, &QPushButton::clicked, this, &Tform1::btn9Click);
-    connect(btn16, &QPushButton::clicked, this, &Tform1::btn16Click);
+    clearWaveLogButton = Button(wavePage, "btn16", FromUtf8("清屏"), {712, 341, 121, 33});
+    connect(stockCyclesButton, &QPushButton::clicked, this, &MainWindow::onStockCycles);
+    connect(indexCyclesButton, &QPushButton::clicked, this, &MainWindow::onIndexCycles);
+    connect(waveProjectionButton, &QPushButton::clicked, this, &MainWindow::onWaveProjection);
+    connect(clearWaveLogButton, &QPushButton::clicked, this, &MainWindow::onClearWaveLog);
 }
 
-void Tform1::buildSpiralPage() {
-    mmo5 = Log(ts6, "mmo5");
-    mmo5->Add(QString());  // this log starts with one empty line
-    attachEditMenu(mmo5);
-    FramedLabel(ts6, Text("选择焦点"), {728, 32, 121, 25})->setObjectName(QStringLiteral("lbl16"));
-    chnclndrpckr1 = Picker(ts6, "chnclndrpckr1", {728, 72, 121, 20});
-    chnclndrpckr1->setFont(FaceFont(kNewSong, 12, true));
-    QPalette green = chnclndrpckr1->palette();
+void MainWindow::buildSpiralPage() {
+    spiralLog = Log(spiralPage, "mmo5");
+    spiralLog->add(QString());  // this log starts with one empty line
+    attachEditMenu(spiralLog);
+    FramedLabel(spiralPage, FromUtf8("选择焦点"), {728, 32, 121, 25})
+        ->setObjectName(QStringLiteral("lbl16"));
+    focalDatePicker = Picker(spiralPage, "chnclndrpckr1", {728, 72, 121, 20});
+    focalDatePicker->setFont(FaceFont(kNewSong, 12, true));
+    QPalette green = focalDatePicker->palette();
     green.setColor(QPalette::Text, QColor(0, 128, 0));
-    chnclndrpckr1->setPalette(green);
-    attachEditMenu(chnclndrpckr1);
+    focalDatePicker->setPalette(green);
+    attachEditMenu(focalDatePicker);
 
     // The column stands one place higher than the window was laid down with: the clear button,
     // laid down at 375, would otherwise lie entirely below the page's bottom edge.
-    btn15 = Button(ts6, "btn15", Text("螺旋时间推演"), {728, 117, 121, 33},
-                   Text("1990-1-30以来的所有时间窗口↓"));
-    btn19 = Button(ts6, "btn19", Text("斐波那契推演"), {728, 160, 121, 33});
-    btn17 = Button(ts6, "btn17", Text("节月系推演"), {728, 203, 121, 33});
-    btn18 = Button(ts6, "btn18", Text("鲁卡斯"), {728, 246, 121, 33});
-    btn20 = Button(ts6, "btn20", Text("嘉路兰螺旋"), {728, 289, 121, 33});
-    btn2 = Button(ts6, "btn2", Text("清屏"), {728, 332, 121, 33});
-    connect(btn15, &QPushButton::clicked, this, &Tform1::btn15Click);
-    connect(btn19, &QPushButton::clicked, this, &Tform1::btn19Click);
-    connect(btn17, &QPushButton::clicked, this, &Tform1::btn17Click);
-    connect(btn18, &QPushButton::clicked, this, &Tform1::btn18Click);
-    connect(btn20, &QPushButton::clicked, this, &Tform1::btn20Click);
-    connect(btn2, &QPushButton::clicked, this, &Tform1::btn2Click);
+    spiralTimeButton = Button(spiralPage, "btn15", FromUtf8("螺旋时间推演"), {728, 117, 121, 33},
+                              FromUtf8("1990-1-30以来的所有时间窗口↓"));
+    fibonacciButton = Button(spiralPage, "btn19", FromUtf8("斐波那契推演"), {728, 160, 121, 33});
+    solarMonthProjectionButton =
+        Button(spiralPage, "btn17", FromUtf8("节月系推演"), {728, 203, 121, 33});
+    lucasButton = Button(spiralPage, "btn18", FromUtf8("鲁卡斯"), {728, 246, 121, 33});
+    carolanSpiralButton = Button(spiralPage, "btn20", FromUtf8("嘉路兰螺旋"), {728, 289, 121, 33});
+    clearSpiralLogButton = Button(spiralPage, "btn2", FromUtf8("清屏"), {728, 332, 121, 33});
+    connect(spiralTimeButton, &QPushButton::clicked, this, &MainWindow::onSpiralTime);
+    connect(fibonacciButton, &QPushButton::clicked, this, &MainWindow::onFibonacci);
+    connect(solarMonthProjectionButton, &QPushButton::clicked, this,
+            &MainWindow::onSolarMonthProjection);
+    connect(lucasButton, &QPushButton::clicked, this, &MainWindow::onLucas);
+    connect(carolanSpiralButton, &QPushButton::clicked, this, &MainWindow::onCarolanSpiral);
+    connect(clearSpiralLogButton, &QPushButton::clicked, this, &MainWindow::onClearSpiralLog);
 }
 
-void Tform1::buildCalendarPage() {
-    chnclndr1 = new TChnCalendar(ts7);
-    chnclndr1->setObjectName(QStringLiteral("chnclndr1"));
-    chnclndr1->setGeometry(0, 0, 878, 376);
-    auto* fill = new QVBoxLayout(ts7);  // the calendar fills its page
+void MainWindow::buildCalendarPage() {
+    perpetualCalendar = new ChineseCalendar(calendarPage);
+    perpetualCalendar->setObjectName(QStringLiteral("chnclndr1"));
+    perpetualCalendar->setGeometry(0, 0, 878, 376);
+    auto* fill = new QVBoxLayout(calendarPage);  // the calendar fills its page
     fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(chnclndr1);
-    chnclndr1->SetShowTitle(true);
-    chnclndr1->SetShowWeekNum(true);
-    chnclndr1->SetFontDate({FaceFont(QStringLiteral("黑体"), 16, true), 0xFF000008});
-    chnclndr1->SetFontCnDate({FaceFont(QStringLiteral("宋体"), 16), 0xEEEEEE});
-    chnclndr1->SetCenter(false);
-    chnclndr1->SetStretch(true);
-    chnclndr1->SetTransparent(true);
-    chnclndr1->SetAlphaBlend(50);
+    fill->addWidget(perpetualCalendar);
+    perpetualCalendar->setShowTitle(true);
+    perpetualCalendar->setShowWeekNum(true);
+    perpetualCalendar->setFontDate({FaceFont(QStringLiteral("黑体"), 16, true), 0xFF000008});
+    perpetualCalendar->setFontCnDate({FaceFont(QStringLiteral("宋体"), 16), 0xEEEEEE});
+    perpetualCalendar->setCenter(false);
+    perpetualCalendar->setStretch(true);
+    perpetualCalendar->setTransparent(true);
+    perpetualCalendar->setAlphaBlend(50);
 }
 
-void Tform1::buildAboutPage() {
-    auto* img1 = new QLabel(ts4);
-    img1->setObjectName(QStringLiteral("img1"));
-    img1->setGeometry(0, 0, 200, 180);
-    img1->setScaledContents(true);
-    img1->setPixmap(AboutPicture({200, 180}, devicePixelRatioF()));
+void MainWindow::buildAboutPage() {
+    auto* emblem = new QLabel(aboutPage);
+    emblem->setObjectName(QStringLiteral("img1"));
+    emblem->setGeometry(0, 0, 200, 180);
+    emblem->setScaledContents(true);
+    emblem->setPixmap(AboutPicture({200, 180}, devicePixelRatioF()));
 
-    auto* lbl10 = FramedLabel(ts4, Text(texts::kAboutLabel), {24, 200, 145, 35});
-    lbl10->setObjectName(QStringLiteral("lbl10"));
+    auto* studioLabel = FramedLabel(aboutPage, FromUtf8(texts::kAboutLabel), {24, 200, 145, 35});
+    studioLabel->setObjectName(QStringLiteral("lbl10"));
 
-    redt1 = new QTextEdit(ts4);
-    redt1->setObjectName(QStringLiteral("redt1"));
-    redt1->setReadOnly(true);
-    redt1->setAcceptRichText(false);
-    redt1->setGeometry(878 - 673, 0, 673, 376);
-    redt1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    redt1->setFont(FaceFont(kNewSong, 16, true));
-    QPalette palette = redt1->palette();
+    aboutText = new QTextEdit(aboutPage);
+    aboutText->setObjectName(QStringLiteral("redt1"));
+    aboutText->setReadOnly(true);
+    aboutText->setAcceptRichText(false);
+    aboutText->setGeometry(878 - 673, 0, 673, 376);
+    aboutText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    aboutText->setFont(FaceFont(kNewSong, 16, true));
+    QPalette palette = aboutText->palette();
     palette.setColor(QPalette::Text, QColor(0, 0, 255));
     palette.setColor(QPalette::Base, QColor(192, 220, 192));
-    redt1->setPalette(palette);
+    aboutText->setPalette(palette);
     QStringList lines;
     for (std::string_view line : kAboutLines)
-        lines.append(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
-    redt1->setPlainText(lines.join(u'\n'));
-    attachEditMenu(redt1);
+        lines.append(FromUtf8(line));
+    aboutText->setPlainText(lines.join(u'\n'));
+    attachEditMenu(aboutText);
 }
 
-void Tform1::buildStatusBar() {
+void MainWindow::buildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("RzStatusBar1"));
     bar->setFixedHeight(kStatusBarHeight);
@@ -434,50 +464,50 @@ void Tform1::buildStatusBar() {
             bar->addWidget(label);
         return label;
     };
-    pane("RzStatusPane2", Text(texts::kStatusLeft), 225, false);
-    pane("RzStatusPane1", Text(texts::kStatusRight), 269, true);
-    RzClockStatus1 = pane("RzClockStatus1", QString(), 199, true);
-    RzClockStatus1->setAlignment(Qt::AlignCenter);
-    pane("RzVersionInfoStatus1", Text(texts::kVersion), 100, true)->setAlignment(Qt::AlignCenter);
+    pane("RzStatusPane2", FromUtf8(texts::kStatusLeft), 225, false);
+    pane("RzStatusPane1", FromUtf8(texts::kStatusRight), 269, true);
+    clockPane = pane("RzClockStatus1", QString(), 199, true);
+    clockPane->setAlignment(Qt::AlignCenter);
+    pane("RzVersionInfoStatus1", FromUtf8(texts::kVersion), 100, true)
+        ->setAlignment(Qt::AlignCenter);
 
     clockTimer_ = new QTimer(this);
     clockTimer_->setInterval(500);
-    connect(clockTimer_, &QTimer::timeout, this, &Tform1::refreshClock);
+    connect(clockTimer_, &QTimer::timeout, this, &MainWindow::refreshClock);
     clockTimer_->start();
     refreshClock();
 }
 
-Tform1::Tform1(UiEffects& effects, QWidget* parent)
+MainWindow::MainWindow(UiEffects& effects, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                              Qt::MSWindowsFixedSizeDialogHint),
+                              Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       effects_(effects) {
     setObjectName(QStringLiteral("form1"));
-    setWindowTitle(Text(texts::kCaption));
+    setWindowTitle(FromUtf8(texts::kCaption));
     setFont(FaceFont(kNewSong, 16, true));
 
     buildMenus();
     auto* central = new QWidget(this);
-    central->setToolTip(Text(texts::kWindowHint));  // shows over every widget without a hint
+    central->setToolTip(FromUtf8(texts::kWindowHint));  // shows over every widget without a hint
     setCentralWidget(central);
     buildBannerStrip(central);
     buildPages(central);
     buildStatusBar();
 
-    setFixedSize(kClientWidth, kClientHeight);
+    // Opens at the size it is laid out for, which is also the smallest it gets.
+    setMinimumSize(kClientWidth, kClientHeight);
+    resize(kClientWidth, kClientHeight);
     if (const QScreen* screen = this->screen()) {
         const QRect available = screen->availableGeometry();
         move(available.center() - rect().center());
     }
 
-    // Creation: the perpetual calendar shows today; the profile the banner settings are filed
-    // under.
-    chnclndr1->SetDateTime(NowLocal());
-    ProfileName = QStringLiteral("qvbn");
+    // The perpetual calendar shows today; the banners are filed under the profile kProfileName.
+    perpetualCalendar->setDateValue(NowLocal());
     banners_ = std::make_unique<BannerFlow>(ProgramDataDir(QCoreApplication::applicationDirPath()),
                                             SettingsBaseFromEnvironment());
 }
 
-Tform1::~Tform1() = default;
+MainWindow::~MainWindow() = default;
 
 }  // namespace tarnvik

@@ -21,11 +21,11 @@ OutputLog::OutputLog(QWidget* parent) : QPlainTextEdit(parent) {
     });
 }
 
-void OutputLog::Add(const QString& line) {
+void OutputLog::add(const QString& line) {
     appendBlocks({line});
 }
 
-void OutputLog::AddLines(const std::vector<std::string>& utf8Lines) {
+void OutputLog::addLines(const std::vector<std::string>& utf8Lines) {
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(utf8Lines.size()));
     for (const std::string& line : utf8Lines)
@@ -53,14 +53,14 @@ void OutputLog::appendBlocks(const QStringList& lines) {
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 
-void OutputLog::Clear() {
+void OutputLog::clear() {
     appending_ = true;
-    clear();
+    QPlainTextEdit::clear();
     appending_ = false;
     hasNoLines_ = true;
 }
 
-QStringList OutputLog::Lines() const {
+QStringList OutputLog::lines() const {
     QStringList lines;
     if (hasNoLines_) return lines;
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
@@ -68,9 +68,9 @@ QStringList OutputLog::Lines() const {
     return lines;
 }
 
-std::optional<QString> OutputLog::SaveToFile(const QString& fileName) const {
+std::optional<QString> OutputLog::saveToFile(const QString& fileName) const {
     std::string text;
-    for (const QString& line : Lines()) {
+    for (const QString& line : lines()) {
         text += line.toStdString();
         text += "\r\n";
     }

@@ -17,18 +17,18 @@ class OutputLog : public QPlainTextEdit {
     explicit OutputLog(QWidget* parent = nullptr);
 
     // Appends lines in one edit, then scrolls the last into view. An empty text is an empty line.
-    void Add(const QString& line);
-    void AddLines(const std::vector<std::string>& utf8Lines);
-    void Clear();
+    void add(const QString& line);
+    void addLines(const std::vector<std::string>& utf8Lines);
+    void clear();
 
     // Every line, in order. A log that was never written to (or was cleared, or emptied by the
     // user) has no lines; a log holding one empty line has one.
-    QStringList Lines() const;
+    QStringList lines() const;
 
     // Writes every line followed by CR LF, in GB18030 (the bytes of GBK wherever GBK holds the
     // text, so nothing typed is lost), without byte-order mark. The file is replaced only when
     // it was written completely; on failure the old file stays and the returned text says why.
-    std::optional<QString> SaveToFile(const QString& fileName) const;
+    std::optional<QString> saveToFile(const QString& fileName) const;
 
   private:
     void appendBlocks(const QStringList& lines);

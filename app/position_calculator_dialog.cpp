@@ -1,4 +1,5 @@
 #include "app/position_calculator_dialog.h"
+#include "widgets/qt_text.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -34,10 +35,6 @@ constexpr ResultRow kResultRows[] = {
     {"return_percent", "收益率"},
     {"break_even", "保本价"},
 };
-
-QString Text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
 
 QLineEdit* Field(QFormLayout* form, const char* caption, const char* name,
                  const QString& placeholder = {}) {
@@ -109,10 +106,10 @@ PositionTexts PositionCalculatorDialog::rateTexts() const {
 }
 
 void PositionCalculatorDialog::setRateTexts(const PositionTexts& rates) {
-    commissionEdit->setText(Text(rates.commission));
-    minimumCommissionEdit->setText(Text(rates.minimumCommission));
-    stampDutyEdit->setText(Text(rates.stampDuty));
-    transferFeeEdit->setText(Text(rates.transferFee));
+    commissionEdit->setText(FromUtf8(rates.commission));
+    minimumCommissionEdit->setText(FromUtf8(rates.minimumCommission));
+    stampDutyEdit->setText(FromUtf8(rates.stampDuty));
+    transferFeeEdit->setText(FromUtf8(rates.transferFee));
 }
 
 QLabel* PositionCalculatorDialog::resultLabel(const QString& key) const {
@@ -128,7 +125,7 @@ void PositionCalculatorDialog::recompute() {
     texts.shares = sharesEdit->text().trimmed().toStdString();
     const auto read = ReadPositionTexts(texts);
     if (const auto* problem = std::get_if<std::string>(&read)) {
-        problemLabel->setText(Text(*problem));
+        problemLabel->setText(FromUtf8(*problem));
         clearResult();
         return;
     }
@@ -139,8 +136,8 @@ void PositionCalculatorDialog::recompute() {
 
 void PositionCalculatorDialog::showResult(const PositionResult& r) {
     for (const PositionField& field : PositionFields(r)) {
-        const QString key = QString::fromUtf8(field.key.data(), qsizetype(field.key.size()));
-        resultLabel(key)->setText(Text(field.value) +
+        const QString key = FromUtf8(field.key);
+        resultLabel(key)->setText(FromUtf8(field.value) +
                                   (key == QLatin1String("return_percent") ? "%" : ""));
     }
     const QString color = r.net > 0   ? QColor(kProfitColor).name()

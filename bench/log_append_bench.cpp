@@ -14,8 +14,8 @@ void BM_AppendIndexRunToLog(benchmark::State& state) {
     log.resize(660, 376);
     log.show();
     for (auto _ : state) {
-        log.Clear();
-        log.AddLines(lines);
+        log.clear();
+        log.addLines(lines);
         QApplication::processEvents();  // includes the layout and paint the user sees
     }
     state.counters["lines/s"] = benchmark::Counter(
@@ -31,9 +31,9 @@ void BM_AppendToAFullLog(benchmark::State& state) {
     log.resize(660, 376);
     log.show();
     for (int i = 0; i < state.range(0); ++i)
-        log.AddLines(lines);
+        log.addLines(lines);
     for (auto _ : state) {
-        log.AddLines(lines);
+        log.addLines(lines);
         QApplication::processEvents();
     }
 }

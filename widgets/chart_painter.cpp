@@ -10,6 +10,7 @@
 #include "chart/readout.h"
 #include "chart/ticks.h"
 #include "platform/number_format.h"
+#include "widgets/qt_text.h"
 
 namespace tarnvik {
 namespace {
@@ -24,10 +25,6 @@ constexpr QColor kFocal(40, 40, 40);
 constexpr QColor kCrosshair(120, 120, 120);
 constexpr QColor kSolarTerm(200, 140, 0);
 constexpr double kDateTickGap = 70;
-
-QString Q(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 struct Colours {
     QColor up, down;
@@ -146,7 +143,7 @@ void PaintGridAndAxes(QPainter& p, const ChartView& v, const ChartStyle& style) 
         p.drawLine(QLineF(l.price.left, y, l.price.right(), y));
         p.setPen(kAxisText);
         p.drawText(QPointF(l.priceAxis.left + 6, y + metrics.ascent() / 2 - 1),
-                   Q(FormatFixed(tick, decimals)));
+                   FromUtf8(FormatFixed(tick, decimals)));
     }
     const auto dateTicks =
         DateTicks(v.axis(), v.firstVisibleSlot(), v.lastVisibleSlot(), v.slotWidth(), kDateTickGap);
@@ -158,7 +155,7 @@ void PaintGridAndAxes(QPainter& p, const ChartView& v, const ChartStyle& style) 
         QFont font = p.font();
         font.setBold(tick.major);
         p.setFont(font);
-        p.drawText(QPointF(x + 3, l.dateAxis.top + metrics.ascent() + 3), Q(tick.label));
+        p.drawText(QPointF(x + 3, l.dateAxis.top + metrics.ascent() + 3), FromUtf8(tick.label));
         font.setBold(false);
         p.setFont(font);
     }
@@ -170,7 +167,7 @@ void PaintGridAndAxes(QPainter& p, const ChartView& v, const ChartStyle& style) 
             const double x = v.XOfSlot(v.axis().SlotOf(mark.day));
             p.setPen(kSolarTerm);
             p.drawLine(QLineF(x, l.dateAxis.top, x, l.dateAxis.top + 5));
-            const QString name = Q(mark.name);
+            const QString name = FromUtf8(mark.name);
             const double width = metrics.horizontalAdvance(name);
             if (x - width / 2 > lastLabelRight + 4) {
                 p.drawText(QPointF(x - width / 2, l.volume.top - 3), name);
@@ -194,7 +191,7 @@ void PaintLevels(QPainter& p, const ChartView& v, const std::vector<LevelLine>& 
         pen.setStyle(level.tooltip.empty() ? Qt::DashLine : Qt::SolidLine);
         p.setPen(pen);
         p.drawLine(QLineF(l.price.left, y, l.price.right(), y));
-        const QString label = Q(level.label);
+        const QString label = FromUtf8(level.label);
         const QRectF box(l.price.left + 4, y - metrics.height() - 1,
                          metrics.horizontalAdvance(label) + 6, metrics.height());
         p.fillRect(box, QColor(255, 255, 255, 200));
@@ -221,7 +218,7 @@ void PaintWindows(QPainter& p, const ChartView& v, const std::vector<WindowLine>
         QPen pen(window.focal ? kFocal : kWindow, 1, window.focal ? Qt::SolidLine : Qt::DashLine);
         p.setPen(pen);
         p.drawLine(QLineF(x, l.price.top, x, l.volume.bottom()));
-        const QString label = Q(window.label);
+        const QString label = FromUtf8(window.label);
         const double width = metrics.horizontalAdvance(label);
         for (int row = 0; row < 2; ++row) {
             if (x - width / 2 <= rowRight[row] + 3) continue;
@@ -244,7 +241,7 @@ void PaintPicks(QPainter& p, const ChartView& v, const std::vector<BarMark>& pic
         const DailyBar& b = v.bars()[static_cast<std::size_t>(mark.bar)];
         const double x = v.XOfSlot(mark.bar);
         const double y = mark.above ? v.YOfPrice(b.high) - 4 : v.YOfPrice(b.low) + 4;
-        const QString label = Q(mark.label);
+        const QString label = FromUtf8(mark.label);
         const double width = metrics.horizontalAdvance(label);
         const double top = mark.above ? y - metrics.height() : y;
         p.fillRect(QRectF(x - width / 2 - 2, top, width + 4, metrics.height()),
@@ -270,7 +267,7 @@ void PaintCrosshair(QPainter& p, const ChartView& v, QPointF at) {
                          metrics.height());
         p.fillRect(tag, kCrosshair);
         p.setPen(Qt::white);
-        p.drawText(tag, Qt::AlignCenter, Q(FormatFixed(v.PriceAtY(at.y()), 2)));
+        p.drawText(tag, Qt::AlignCenter, FromUtf8(FormatFixed(v.PriceAtY(at.y()), 2)));
     }
     const CivilDate d = DecodeDate(v.axis().DayAt(slot));
     const QString date = QString::asprintf("%04d-%02d-%02d", d.year, d.month, d.day);
@@ -281,7 +278,7 @@ void PaintCrosshair(QPainter& p, const ChartView& v, QPointF at) {
     p.drawText(dateTag, Qt::AlignCenter, date);
 
     if (const auto bar = v.BarAtX(at.x())) {
-        const QString text = Q(Readout(v.bars(), static_cast<std::size_t>(*bar)));
+        const QString text = FromUtf8(Readout(v.bars(), static_cast<std::size_t>(*bar)));
         const QRectF box(l.price.left + 2, l.price.top + 2, metrics.horizontalAdvance(text) + 10,
                          metrics.height() + 4);
         p.fillRect(box, QColor(255, 255, 255, 225));

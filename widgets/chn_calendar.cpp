@@ -12,6 +12,7 @@
 #include "calendar/day_arithmetic.h"
 #include "widgets/day_grid.h"
 #include "widgets/font_faces.h"
+#include "widgets/qt_text.h"
 #include "widgets/up_down.h"
 
 namespace tarnvik {
@@ -45,10 +46,6 @@ constexpr LabelSpec kYearLabel{120, 0, "", "Arial Black", 22, false, false, 0xFF
 constexpr LabelSpec kYearCaption{205, 18, "年", "宋体", 9, false, false, 0x000000, true};
 constexpr LabelSpec kSelectedLabel{10, 236, "", "宋体", 9, false, false, 0x808080, false};
 
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 QColor ToQColor(Colour value, const QPalette& palette) {
@@ -80,25 +77,25 @@ Colour FromQColor(const QColor& colour) {
            static_cast<Colour>(colour.blue()) << 16;
 }
 
-TChnCalendar::TChnCalendar(QWidget* parent) : QWidget(parent) {
+ChineseCalendar::ChineseCalendar(QWidget* parent) : QWidget(parent) {
     // The paint handler copies the whole background: nothing underneath needs drawing.
     setAttribute(Qt::WA_OpaquePaintEvent);
     backBitmap_ = QImage(kInitialWidth, kInitialHeight, QImage::Format_RGB32);
     backBitmap_.fill(Qt::white);
     resize(kInitialWidth, kInitialHeight);
 
-    dayGrid_ = new TDayGrid(this);
-    dayGrid_->SetJumpArea({1, 7, 1, kWeekRows});
-    dayGrid_->SetDrawCell([this](QPainter& p, int c, int r, const QRect& rect, bool current,
-                                 bool focused) { DrawCell(p, c, r, rect, current, focused); });
-    dayGrid_->SetSelectCell([this](int c, int r) { return CellSelecting(c, r); });
-    connect(dayGrid_, &TDayGrid::clicked, this, &TChnCalendar::GridClick);
-    connect(dayGrid_, &TDayGrid::pressed, this, [this] { mousePressed_ = true; });
-    connect(dayGrid_, &TDayGrid::left, this, [this] { mousePressed_ = false; });
+    dayGrid_ = new DayGrid(this);
+    dayGrid_->setJumpArea({1, 7, 1, kWeekRows});
+    dayGrid_->setDrawCell([this](QPainter& p, int c, int r, const QRect& rect, bool current,
+                                 bool focused) { drawCell(p, c, r, rect, current, focused); });
+    dayGrid_->setSelectCell([this](int c, int r) { return cellSelecting(c, r); });
+    connect(dayGrid_, &DayGrid::clicked, this, &ChineseCalendar::gridClick);
+    connect(dayGrid_, &DayGrid::pressed, this, [this] { mousePressed_ = true; });
+    connect(dayGrid_, &DayGrid::left, this, [this] { mousePressed_ = false; });
     // The wheel steps months as the month spinner does: up goes back in time.
-    connect(dayGrid_, &TDayGrid::wheeled, this, [this](int notches) {
+    connect(dayGrid_, &DayGrid::wheeled, this, [this](int notches) {
         for (int step = 0; step < std::abs(notches); ++step)
-            monthSpin_->Step(notches > 0 ? -1 : 1);
+            monthSpin_->step(notches > 0 ? -1 : 1);
     });
     yearMenu_ = new QMenu(this);
     monthMenu_ = new QMenu(this);
@@ -130,14 +127,14 @@ TChnCalendar::TChnCalendar(QWidget* parent) : QWidget(parent) {
     // The grid is a window of its own above the labels.
     dayGrid_->raise();
 
-    monthSpin_ = new TUpDown(0, 13, this);
+    monthSpin_ = new UpDownArrows(0, 13, this);
     monthSpin_->move(60, 10);
-    yearSpin_ = new TUpDown(kFirstYear, kLastYear, this);
+    yearSpin_ = new UpDownArrows(kFirstYear, kLastYear, this);
     yearSpin_->move(220, 10);
     monthSpin_->setVisible(showTitle_);
     yearSpin_->setVisible(showTitle_);
-    connect(monthSpin_, &TUpDown::clicked, this, &TChnCalendar::MonthStep);
-    connect(yearSpin_, &TUpDown::clicked, this, &TChnCalendar::YearStep);
+    connect(monthSpin_, &UpDownArrows::clicked, this, &ChineseCalendar::monthStep);
+    connect(yearSpin_, &UpDownArrows::clicked, this, &ChineseCalendar::yearStep);
     watchTitlePart(monthSpin_);
     watchTitlePart(yearSpin_);
 
@@ -154,61 +151,61 @@ TChnCalendar::TChnCalendar(QWidget* parent) : QWidget(parent) {
     fontCnDate_ = {cnFont, 0xEEEEEE};
 }
 
-TChnCalendar::~TChnCalendar() = default;
+ChineseCalendar::~ChineseCalendar() = default;
 
-void TChnCalendar::createWindow() {
+void ChineseCalendar::createWindow() {
     created_ = true;
-    BuildMenus();
+    buildMenus();
     // Column 0 keeps the width ShowWeekNum gave it, so week numbers set up before creation stay
     // readable.
-    dayGrid_->SetColWidth(0, showWeekNum_ ? 18 : 6);
-    dayGrid_->SetRowHeight(0, 18);
-    DistributeCells();
-    SetDateTime(NowLocal());
-    SetShowTitle(true);
+    dayGrid_->setColWidth(0, showWeekNum_ ? 18 : 6);
+    dayGrid_->setRowHeight(0, 18);
+    distributeCells();
+    setDateValue(NowLocal());
+    setShowTitle(true);
 }
 
-void TChnCalendar::showEvent(QShowEvent* event) {
+void ChineseCalendar::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!created_) createWindow();
 }
 
-void TChnCalendar::resizeEvent(QResizeEvent* event) {
+void ChineseCalendar::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    SetShowTitle(showTitle_);
+    setShowTitle(showTitle_);
     update();
 }
 
-void TChnCalendar::leaveEvent(QEvent* event) {
+void ChineseCalendar::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
     mousePressed_ = false;
 }
 
-void TChnCalendar::changeEvent(QEvent* event) {
+void ChineseCalendar::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) update();
 }
 
-void TChnCalendar::paintEvent(QPaintEvent*) {
+void ChineseCalendar::paintEvent(QPaintEvent*) {
     matchDevicePixelRatio();
     QPainter painter(this);
     painter.drawImage(0, 0, backBitmap_);
 }
 
-void TChnCalendar::SetDateTime(DateValue value) {
+void ChineseCalendar::setDateValue(DateValue value) {
     if (value == dateTime_) return;
     const CivilDate date = DecodeDate(value);
-    if (date.year < yearSpin_->Min() || date.year > yearSpin_->Max()) return;
+    if (date.year < yearSpin_->minimum() || date.year > yearSpin_->maximum()) return;
     // The calendar shows the days as they were: the ten the 1582 reform skipped have no cell.
     if (CalendarKindOf(date.year, date.month, date.day) == CalendarKind::Skipped) return;
     dateTime_ = value;
     refill();
 }
 
-void TChnCalendar::refill() {
+void ChineseCalendar::refill() {
     model_ = ComputeMonth(dayInfo_, dateTime_, colours_);
-    yearSpin_->SetPosition(model_.Year);
-    monthSpin_->SetPosition(model_.Month);
+    yearSpin_->setPosition(model_.Year);
+    monthSpin_->setPosition(model_.Month);
     cnMonth_ = model_.CnMonth;
     cnDay_ = model_.CnDay;
     cnDate_ = model_.CnDate;
@@ -222,174 +219,174 @@ void TChnCalendar::refill() {
 
     const int i = model_.SelectedCell;
     selectingByCode_ = true;
-    dayGrid_->SetRow((i - 1) / 7 + 1);
-    dayGrid_->SetCol((i - 1) % 7 + 1);
+    dayGrid_->setRow((i - 1) / 7 + 1);
+    dayGrid_->setCol((i - 1) % 7 + 1);
     selectingByCode_ = false;
 
-    RebuildBackground();
+    rebuildBackground();
     repaintGrid();
-    emit OnChange();
+    emit changed();
 }
 
-void TChnCalendar::repaintGrid() {
+void ChineseCalendar::repaintGrid() {
     dayGrid_->update();
 }
 
 template <class T>
-void TChnCalendar::storeAndRepaintGrid(T& field, const T& value) {
+void ChineseCalendar::storeAndRepaintGrid(T& field, const T& value) {
     field = value;
     repaintGrid();
 }
 
 template <class T>
-void TChnCalendar::storeAndRebuild(T& field, const T& value) {
+void ChineseCalendar::storeAndRebuild(T& field, const T& value) {
     field = value;
-    RebuildBackground();
+    rebuildBackground();
     update();
 }
 
-void TChnCalendar::storeAndRefill(Colour& field, Colour value) {
+void ChineseCalendar::storeAndRefill(Colour& field, Colour value) {
     field = value;
     refill();
 }
 
-void TChnCalendar::SetShowTitle(bool value) {
+void ChineseCalendar::setShowTitle(bool value) {
     showTitle_ = value;
     monthSpin_->setVisible(value);
     yearSpin_->setVisible(value);
-    LayOutGrid();
+    layOutGrid();
 }
 
-void TChnCalendar::SetShowWeekNum(bool value) {
+void ChineseCalendar::setShowWeekNum(bool value) {
     if (value == showWeekNum_) return;
     showWeekNum_ = value;
-    dayGrid_->SetColWidth(0, value ? 18 : 6);
+    dayGrid_->setColWidth(0, value ? 18 : 6);
     repaintGrid();
 }
 
-void TChnCalendar::SetShowFrame(bool value) {
+void ChineseCalendar::setShowFrame(bool value) {
     storeAndRebuild(showFrame_, value);
 }
 
-void TChnCalendar::SetShowBackYearMonth(bool value) {
+void ChineseCalendar::setShowBackYearMonth(bool value) {
     storeAndRebuild(showBackYearMonth_, value);
 }
 
-void TChnCalendar::SetShowWeekNumLine(bool value) {
+void ChineseCalendar::setShowWeekNumLine(bool value) {
     storeAndRepaintGrid(showWeekNumLine_, value);
 }
 
-void TChnCalendar::SetFontDate(const TFontSetting& value) {
+void ChineseCalendar::setFontDate(const FontSetting& value) {
     fontDate_ = value;
     repaintGrid();
 }
 
-void TChnCalendar::SetFontCnDate(const TFontSetting& value) {
+void ChineseCalendar::setFontCnDate(const FontSetting& value) {
     fontCnDate_ = value;
     repaintGrid();
 }
 
-void TChnCalendar::SetColorTitleWeekLine(Colour value) {
+void ChineseCalendar::setColorTitleWeekLine(Colour value) {
     storeAndRepaintGrid(colorTitleWeekLine_, value);
 }
-void TChnCalendar::SetColorTitleWeekEnd(Colour value) {
+void ChineseCalendar::setColorTitleWeekEnd(Colour value) {
     storeAndRepaintGrid(colorTitleWeekEnd_, value);
 }
-void TChnCalendar::SetColorTitleWeek(Colour value) {
+void ChineseCalendar::setColorTitleWeek(Colour value) {
     storeAndRepaintGrid(colorTitleWeek_, value);
 }
-void TChnCalendar::SetColorSelectedStart(Colour value) {
+void ChineseCalendar::setColorSelectedStart(Colour value) {
     storeAndRepaintGrid(colorSelectedStart_, value);
 }
-void TChnCalendar::SetColorSelectedEnd(Colour value) {
+void ChineseCalendar::setColorSelectedEnd(Colour value) {
     storeAndRepaintGrid(colorSelectedEnd_, value);
 }
-void TChnCalendar::SetColorSelectedFrame(Colour value) {
+void ChineseCalendar::setColorSelectedFrame(Colour value) {
     storeAndRepaintGrid(colorSelectedFrame_, value);
 }
 
 // The colours of the cells are baked in when the month is filled: fill it again.
-void TChnCalendar::SetColorCnDate(Colour value) {
+void ChineseCalendar::setColorCnDate(Colour value) {
     storeAndRefill(colours_.ColorCnDate, value);
 }
-void TChnCalendar::SetColorDate(Colour value) {
+void ChineseCalendar::setColorDate(Colour value) {
     storeAndRefill(colours_.ColorDate, value);
 }
-void TChnCalendar::SetColorHoliday(Colour value) {
+void ChineseCalendar::setColorHoliday(Colour value) {
     storeAndRefill(colours_.ColorHoliday, value);
 }
-void TChnCalendar::SetColorLunarHolDay(Colour value) {
+void ChineseCalendar::setColorLunarHolDay(Colour value) {
     storeAndRefill(colours_.ColorLunarHolDay, value);
 }
-void TChnCalendar::SetColorCnHolDay(Colour value) {
+void ChineseCalendar::setColorCnHolDay(Colour value) {
     storeAndRefill(colours_.ColorCnHolDay, value);
 }
 
-void TChnCalendar::SetColorWeekNum(Colour value) {
+void ChineseCalendar::setColorWeekNum(Colour value) {
     colorWeekNum_ = value;
     if (showWeekNum_) repaintGrid();
 }
 
-void TChnCalendar::SetColorShowFrame(Colour value) {
+void ChineseCalendar::setColorShowFrame(Colour value) {
     colorShowFrame_ = value;
     if (!showFrame_) return;
-    RebuildBackground();
+    rebuildBackground();
     update();
 }
 
-void TChnCalendar::SetColorBackYear(Colour value) {
+void ChineseCalendar::setColorBackYear(Colour value) {
     storeAndRebuild(colorBackYear_, value);
 }
 
-void TChnCalendar::SetColorBackMonth(Colour value) {
+void ChineseCalendar::setColorBackMonth(Colour value) {
     storeAndRebuild(colorBackMonth_, value);
 }
 
-void TChnCalendar::setTitleColour(QLabel* label, Colour value) {
+void ChineseCalendar::setTitleColour(QLabel* label, Colour value) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, ToQColor(value, palette));
     label->setPalette(palette);
 }
 
-Colour TChnCalendar::ColorTitleToday() const {
+Colour ChineseCalendar::colorTitleToday() const {
     return FromQColor(todayLink_->palette().color(QPalette::WindowText));
 }
-void TChnCalendar::SetColorTitleToday(Colour value) {
+void ChineseCalendar::setColorTitleToday(Colour value) {
     setTitleColour(todayLink_, value);
 }
-Colour TChnCalendar::ColorTitleMonth() const {
+Colour ChineseCalendar::colorTitleMonth() const {
     return FromQColor(monthLabel_->palette().color(QPalette::WindowText));
 }
-void TChnCalendar::SetColorTitleMonth(Colour value) {
+void ChineseCalendar::setColorTitleMonth(Colour value) {
     setTitleColour(monthLabel_, value);
 }
-Colour TChnCalendar::ColorTitleYear() const {
+Colour ChineseCalendar::colorTitleYear() const {
     return FromQColor(yearLabel_->palette().color(QPalette::WindowText));
 }
-void TChnCalendar::SetColorTitleYear(Colour value) {
+void ChineseCalendar::setColorTitleYear(Colour value) {
     setTitleColour(yearLabel_, value);
 }
-Colour TChnCalendar::ColorTitleSelected() const {
+Colour ChineseCalendar::colorTitleSelected() const {
     return FromQColor(selectedLabel_->palette().color(QPalette::WindowText));
 }
-void TChnCalendar::SetColorTitleSelected(Colour value) {
+void ChineseCalendar::setColorTitleSelected(Colour value) {
     setTitleColour(selectedLabel_, value);
 }
 
-void TChnCalendar::SetBackGround(const QImage& value) {
+void ChineseCalendar::setBackground(const QImage& value) {
     storeAndRebuild(backGround_, value);
 }
 
-void TChnCalendar::SetCenter(bool value) {
+void ChineseCalendar::setCenter(bool value) {
     storeAndRebuild(center_, value);
 }
-void TChnCalendar::SetStretch(bool value) {
+void ChineseCalendar::setStretch(bool value) {
     storeAndRebuild(stretch_, value);
 }
-void TChnCalendar::SetTransparent(bool value) {
+void ChineseCalendar::setTransparent(bool value) {
     storeAndRebuild(transparent_, value);
 }
-void TChnCalendar::SetAlphaBlend(int value) {
+void ChineseCalendar::setAlphaBlend(int value) {
     storeAndRebuild(alphaBlend_, std::clamp(value, 0, 255));  // a byte
 }
 

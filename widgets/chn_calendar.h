@@ -15,168 +15,170 @@ class QPainter;
 
 namespace tarnvik {
 
-class TDayGrid;
-class TUpDown;
-class TChnCalendar;
+class DayGrid;
+class UpDownArrows;
+class ChineseCalendar;
 
 // A font setting of the control: the face and the colour it carries.
-struct TFontSetting {
+struct FontSetting {
     QFont font;
     Colour color = 0;
 };
 
 // Called before a line of a day cell is drawn: (sender, day, canvas, cell rectangle, selected,
 // text in and out, defaultDraw in and out). Clearing defaultDraw suppresses the own drawing.
-using TDrawDateCellEvent =
-    std::function<void(TChnCalendar& sender, int day, QPainter& canvas, QRect& r, bool selected,
+using DrawDateCellHandler =
+    std::function<void(ChineseCalendar& sender, int day, QPainter& canvas, QRect& r, bool selected,
                        QString& text, bool& defaultDraw)>;
 
 // The perpetual calendar: one Gregorian month as a grid of days with their lunar days,
 // festivals and solar terms, a title with year and month, and a summary of the selected date.
-// Its model is DateTime alone; setting it computes every text and colour of the month
+// Its model is dateValue alone; setting it computes every text and colour of the month
 // (ComputeMonth), so that drawing only reads prepared values.
-class TChnCalendar : public QWidget {
+class ChineseCalendar : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(bool ShowTitle READ ShowTitle WRITE SetShowTitle)
-    Q_PROPERTY(bool ShowWeekNum READ ShowWeekNum WRITE SetShowWeekNum)
-    Q_PROPERTY(bool ShowFrame READ ShowFrame WRITE SetShowFrame)
-    Q_PROPERTY(bool ShowBackYearMonth READ ShowBackYearMonth WRITE SetShowBackYearMonth)
-    Q_PROPERTY(bool ShowWeekNumLine READ ShowWeekNumLine WRITE SetShowWeekNumLine)
-    Q_PROPERTY(bool HideSelection READ HideSelection WRITE SetHideSelection)
-    Q_PROPERTY(double DateTime READ DateTime WRITE SetDateTime NOTIFY OnChange)
-    Q_PROPERTY(bool Center READ Center WRITE SetCenter)
-    Q_PROPERTY(bool Stretch READ Stretch WRITE SetStretch)
-    Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
-    Q_PROPERTY(int AlphaBlend READ AlphaBlend WRITE SetAlphaBlend)
+    Q_PROPERTY(bool showTitle READ showTitle WRITE setShowTitle)
+    Q_PROPERTY(bool showWeekNum READ showWeekNum WRITE setShowWeekNum)
+    Q_PROPERTY(bool showFrame READ showFrame WRITE setShowFrame)
+    Q_PROPERTY(bool showBackYearMonth READ showBackYearMonth WRITE setShowBackYearMonth)
+    Q_PROPERTY(bool showWeekNumLine READ showWeekNumLine WRITE setShowWeekNumLine)
+    Q_PROPERTY(bool hideSelection READ hideSelection WRITE setHideSelection)
+    Q_PROPERTY(double dateValue READ dateValue WRITE setDateValue NOTIFY changed)
+    Q_PROPERTY(bool center READ center WRITE setCenter)
+    Q_PROPERTY(bool stretch READ stretch WRITE setStretch)
+    Q_PROPERTY(bool transparent READ transparent WRITE setTransparent)
+    Q_PROPERTY(int alphaBlend READ alphaBlend WRITE setAlphaBlend)
 
   public:
-    explicit TChnCalendar(QWidget* parent = nullptr);
-    ~TChnCalendar() override;
+    explicit ChineseCalendar(QWidget* parent = nullptr);
+    ~ChineseCalendar() override;
 
     // Published properties, each with the setter that does what its change needs.
-    bool ShowTitle() const { return showTitle_; }
-    void SetShowTitle(bool value);
-    bool ShowWeekNum() const { return showWeekNum_; }
-    void SetShowWeekNum(bool value);
-    bool ShowFrame() const { return showFrame_; }
-    void SetShowFrame(bool value);
-    bool ShowBackYearMonth() const { return showBackYearMonth_; }
-    void SetShowBackYearMonth(bool value);
-    bool ShowWeekNumLine() const { return showWeekNumLine_; }
-    void SetShowWeekNumLine(bool value);
-    bool HideSelection() const { return hideSelection_; }
-    void SetHideSelection(bool value) { hideSelection_ = value; }
-    const TFontSetting& FontDate() const { return fontDate_; }
-    void SetFontDate(const TFontSetting& value);
-    const TFontSetting& FontCnDate() const { return fontCnDate_; }
-    void SetFontCnDate(const TFontSetting& value);
+    bool showTitle() const { return showTitle_; }
+    void setShowTitle(bool value);
+    bool showWeekNum() const { return showWeekNum_; }
+    void setShowWeekNum(bool value);
+    bool showFrame() const { return showFrame_; }
+    void setShowFrame(bool value);
+    bool showBackYearMonth() const { return showBackYearMonth_; }
+    void setShowBackYearMonth(bool value);
+    bool showWeekNumLine() const { return showWeekNumLine_; }
+    void setShowWeekNumLine(bool value);
+    bool hideSelection() const { return hideSelection_; }
+    void setHideSelection(bool value) { hideSelection_ = value; }
+    const FontSetting& fontDate() const { return fontDate_; }
+    void setFontDate(const FontSetting& value);
+    const FontSetting& fontCnDate() const { return fontCnDate_; }
+    void setFontCnDate(const FontSetting& value);
 
-    Colour ColorTitleWeekLine() const { return colorTitleWeekLine_; }
-    void SetColorTitleWeekLine(Colour value);
-    Colour ColorTitleWeekEnd() const { return colorTitleWeekEnd_; }
-    void SetColorTitleWeekEnd(Colour value);
-    Colour ColorTitleWeek() const { return colorTitleWeek_; }
-    void SetColorTitleWeek(Colour value);
-    Colour ColorCnDate() const { return colours_.ColorCnDate; }
-    void SetColorCnDate(Colour value);
-    Colour ColorDate() const { return colours_.ColorDate; }
-    void SetColorDate(Colour value);
-    Colour ColorHoliday() const { return colours_.ColorHoliday; }
-    void SetColorHoliday(Colour value);
-    Colour ColorLunarHolDay() const { return colours_.ColorLunarHolDay; }
-    void SetColorLunarHolDay(Colour value);
-    Colour ColorCnHolDay() const { return colours_.ColorCnHolDay; }
-    void SetColorCnHolDay(Colour value);
-    Colour ColorSelectedStart() const { return colorSelectedStart_; }
-    void SetColorSelectedStart(Colour value);
-    Colour ColorSelectedEnd() const { return colorSelectedEnd_; }
-    void SetColorSelectedEnd(Colour value);
-    Colour ColorSelectedFrame() const { return colorSelectedFrame_; }
-    void SetColorSelectedFrame(Colour value);
-    Colour ColorWeekNum() const { return colorWeekNum_; }
-    void SetColorWeekNum(Colour value);
-    Colour ColorShowFrame() const { return colorShowFrame_; }
-    void SetColorShowFrame(Colour value);
-    Colour ColorBackYear() const { return colorBackYear_; }
-    void SetColorBackYear(Colour value);
-    Colour ColorBackMonth() const { return colorBackMonth_; }
-    void SetColorBackMonth(Colour value);
+    Colour colorTitleWeekLine() const { return colorTitleWeekLine_; }
+    void setColorTitleWeekLine(Colour value);
+    Colour colorTitleWeekEnd() const { return colorTitleWeekEnd_; }
+    void setColorTitleWeekEnd(Colour value);
+    Colour colorTitleWeek() const { return colorTitleWeek_; }
+    void setColorTitleWeek(Colour value);
+    Colour colorCnDate() const { return colours_.ColorCnDate; }
+    void setColorCnDate(Colour value);
+    Colour colorDate() const { return colours_.ColorDate; }
+    void setColorDate(Colour value);
+    Colour colorHoliday() const { return colours_.ColorHoliday; }
+    void setColorHoliday(Colour value);
+    Colour colorLunarHolDay() const { return colours_.ColorLunarHolDay; }
+    void setColorLunarHolDay(Colour value);
+    Colour colorCnHolDay() const { return colours_.ColorCnHolDay; }
+    void setColorCnHolDay(Colour value);
+    Colour colorSelectedStart() const { return colorSelectedStart_; }
+    void setColorSelectedStart(Colour value);
+    Colour colorSelectedEnd() const { return colorSelectedEnd_; }
+    void setColorSelectedEnd(Colour value);
+    Colour colorSelectedFrame() const { return colorSelectedFrame_; }
+    void setColorSelectedFrame(Colour value);
+    Colour colorWeekNum() const { return colorWeekNum_; }
+    void setColorWeekNum(Colour value);
+    Colour colorShowFrame() const { return colorShowFrame_; }
+    void setColorShowFrame(Colour value);
+    Colour colorBackYear() const { return colorBackYear_; }
+    void setColorBackYear(Colour value);
+    Colour colorBackMonth() const { return colorBackMonth_; }
+    void setColorBackMonth(Colour value);
     // These four are the font colours of the title labels.
-    Colour ColorTitleToday() const;
-    void SetColorTitleToday(Colour value);
-    Colour ColorTitleMonth() const;
-    void SetColorTitleMonth(Colour value);
-    Colour ColorTitleYear() const;
-    void SetColorTitleYear(Colour value);
-    Colour ColorTitleSelected() const;
-    void SetColorTitleSelected(Colour value);
-    Colour ColorTitleConstellation() const { return colorTitleConstellation_; }
-    void SetColorTitleConstellation(Colour value) { colorTitleConstellation_ = value; }
-    Colour ColorTitleAnimalsYear() const { return colorTitleAnimalsYear_; }
-    void SetColorTitleAnimalsYear(Colour value) { colorTitleAnimalsYear_ = value; }
+    Colour colorTitleToday() const;
+    void setColorTitleToday(Colour value);
+    Colour colorTitleMonth() const;
+    void setColorTitleMonth(Colour value);
+    Colour colorTitleYear() const;
+    void setColorTitleYear(Colour value);
+    Colour colorTitleSelected() const;
+    void setColorTitleSelected(Colour value);
+    Colour colorTitleConstellation() const { return colorTitleConstellation_; }
+    void setColorTitleConstellation(Colour value) { colorTitleConstellation_ = value; }
+    Colour colorTitleAnimalsYear() const { return colorTitleAnimalsYear_; }
+    void setColorTitleAnimalsYear(Colour value) { colorTitleAnimalsYear_ = value; }
 
-    DateValue DateTime() const { return dateTime_; }
-    void SetDateTime(DateValue value);
+    DateValue dateValue() const { return dateTime_; }
+    void setDateValue(DateValue value);
     // The lunar date of the selected day; writable, replaced at the next date change.
-    const std::string& CnDate() const { return cnDate_; }
-    void SetCnDate(const std::string& value) { cnDate_ = value; }
-    const std::string& CnMonth() const { return cnMonth_; }
-    void SetCnMonth(const std::string& value) { cnMonth_ = value; }
-    const std::string& CnDay() const { return cnDay_; }
-    void SetCnDay(const std::string& value) { cnDay_ = value; }
+    const std::string& cnDate() const { return cnDate_; }
+    void setCnDate(const std::string& value) { cnDate_ = value; }
+    const std::string& cnMonth() const { return cnMonth_; }
+    void setCnMonth(const std::string& value) { cnMonth_ = value; }
+    const std::string& cnDay() const { return cnDay_; }
+    void setCnDay(const std::string& value) { cnDay_ = value; }
 
-    const QImage& BackGround() const { return backGround_; }
-    void SetBackGround(const QImage& value);
-    bool Center() const { return center_; }
-    void SetCenter(bool value);
-    bool Stretch() const { return stretch_; }
-    void SetStretch(bool value);
-    bool Transparent() const { return transparent_; }
-    void SetTransparent(bool value);
-    int AlphaBlend() const { return alphaBlend_; }
-    void SetAlphaBlend(int value);
+    const QImage& background() const { return backGround_; }
+    void setBackground(const QImage& value);
+    bool center() const { return center_; }
+    void setCenter(bool value);
+    bool stretch() const { return stretch_; }
+    void setStretch(bool value);
+    bool transparent() const { return transparent_; }
+    void setTransparent(bool value);
+    int alphaBlend() const { return alphaBlend_; }
+    void setAlphaBlend(int value);
 
     // Owner-draw events (callbacks: they answer through their in-out arguments).
-    void SetOnDrawDateCell(TDrawDateCellEvent handler) { onDrawDateCell_ = std::move(handler); }
-    void SetOnDrawCnDateCell(TDrawDateCellEvent handler) { onDrawCnDateCell_ = std::move(handler); }
+    void setOnDrawDateCell(DrawDateCellHandler handler) { onDrawDateCell_ = std::move(handler); }
+    void setOnDrawCnDateCell(DrawDateCellHandler handler) {
+        onDrawCnDateCell_ = std::move(handler);
+    }
 
     // The prepared month, for drawing and for tests: cells 1 to 42, week rows 1 to 6.
-    const DayCell& Cell(int i) const { return model_.Cell(i); }
-    const std::string& WeekNumber(int row) const {
+    const DayCell& cell(int i) const { return model_.Cell(i); }
+    const std::string& weekNumber(int row) const {
         return model_.WeekNumbers[static_cast<std::size_t>(row - 1)];
     }
-    const TChnCal& DayInfo() const { return dayInfo_; }
+    const TChnCal& dayInfo() const { return dayInfo_; }
 
     // Child parts.
-    TDayGrid* DayGrid() const { return dayGrid_; }
-    TUpDown* YearSpin() const { return yearSpin_; }
-    TUpDown* MonthSpin() const { return monthSpin_; }
-    QLabel* TodayLink() const { return todayLink_; }
-    QLabel* MonthLabel() const { return monthLabel_; }
-    QLabel* YearLabel() const { return yearLabel_; }
-    QLabel* SelectedLabel() const { return selectedLabel_; }
-    QMenu* YearMenu() const { return yearMenu_; }
-    QMenu* MonthMenu() const { return monthMenu_; }
+    DayGrid* dayGrid() const { return dayGrid_; }
+    UpDownArrows* yearSpin() const { return yearSpin_; }
+    UpDownArrows* monthSpin() const { return monthSpin_; }
+    QLabel* todayLink() const { return todayLink_; }
+    QLabel* monthLabel() const { return monthLabel_; }
+    QLabel* yearLabel() const { return yearLabel_; }
+    QLabel* selectedLabel() const { return selectedLabel_; }
+    QMenu* yearMenu() const { return yearMenu_; }
+    QMenu* monthMenu() const { return monthMenu_; }
     // The composed background (at the device pixel ratio) and the picture as placed in it.
-    const QImage& BackBitmap() const { return backBitmap_; }
-    const QImage& PictureBitmap() const { return pictureBitmap_; }
+    const QImage& backBitmap() const { return backBitmap_; }
+    const QImage& pictureBitmap() const { return pictureBitmap_; }
 
     // The control's own pop-up menu: a right click on the grid opens it while the title is shown.
-    QMenu* PopupMenu() const { return popupMenu_; }
-    void SetPopupMenu(QMenu* menu) { popupMenu_ = menu; }
+    QMenu* popupMenu() const { return popupMenu_; }
+    void setPopupMenu(QMenu* menu) { popupMenu_ = menu; }
 
     // Navigation: today's date and time; the month or year spinner's new position applied to the
     // date, keeping the day of the month where the target month has it.
-    void GoToday();
-    void MonthStep();
-    void YearStep();
+    void goToday();
+    void monthStep();
+    void yearStep();
 
   signals:
-    // Notify events: the end of every effective change of DateTime; the grid reporting a click
+    // Notify events: the end of every effective change of dateValue; the grid reporting a click
     // on its current cell; a date change by selecting a day cell after a press on the grid.
-    void OnChange();
-    void OnDateSelect();
-    void OnDateClick();
+    void changed();
+    void dateSelected();
+    void dateClicked();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -198,11 +200,11 @@ class TChnCalendar : public QWidget {
     void storeAndRebuild(T& field, const T& value);
     void storeAndRefill(Colour& field, Colour value);
     // Layout and painting.
-    void LayOutGrid();
-    void DistributeCells();
-    void RebuildBackground();
-    void BuildMenus();
-    void DrawCell(QPainter& painter, int column, int row, const QRect& rect, bool current,
+    void layOutGrid();
+    void distributeCells();
+    void rebuildBackground();
+    void buildMenus();
+    void drawCell(QPainter& painter, int column, int row, const QRect& rect, bool current,
                   bool focused);
     void drawHeaderCell(QPainter& canvas, int column, const QRect& d);
     void drawWeekNumberCell(QPainter& canvas, int row, const QRect& d);
@@ -210,21 +212,21 @@ class TChnCalendar : public QWidget {
     void placePicture();
     void matchDevicePixelRatio();
     // Navigation.
-    bool CellSelecting(int column, int row);
-    void GridClick();
+    bool cellSelecting(int column, int row);
+    void gridClick();
     void watchTitlePart(QWidget* part);
     void titlePartClicked(QObject* part, Qt::MouseButton button);
 
     // Child parts and images.
-    TUpDown* yearSpin_ = nullptr;
-    TUpDown* monthSpin_ = nullptr;
+    UpDownArrows* yearSpin_ = nullptr;
+    UpDownArrows* monthSpin_ = nullptr;
     QLabel* todayLink_ = nullptr;
     QLabel* monthLabel_ = nullptr;
     QLabel* monthCaption_ = nullptr;
     QLabel* yearLabel_ = nullptr;
     QLabel* yearCaption_ = nullptr;
     QLabel* selectedLabel_ = nullptr;
-    TDayGrid* dayGrid_ = nullptr;
+    DayGrid* dayGrid_ = nullptr;
     QMenu* monthMenu_ = nullptr;
     QMenu* yearMenu_ = nullptr;
     QMenu* popupMenu_ = nullptr;
@@ -267,10 +269,10 @@ class TChnCalendar : public QWidget {
     Colour colorTitleAnimalsYear_ = 0;
     bool showTitle_ = false;
     bool hideSelection_ = false;
-    TDrawDateCellEvent onDrawDateCell_;
-    TDrawDateCellEvent onDrawCnDateCell_;
-    TFontSetting fontCnDate_;
-    TFontSetting fontDate_;
+    DrawDateCellHandler onDrawDateCell_;
+    DrawDateCellHandler onDrawCnDateCell_;
+    FontSetting fontCnDate_;
+    FontSetting fontDate_;
 };
 
 // The colour value as the toolkit draws it; system colours (high byte 0xFF) from the palette.

@@ -1,6 +1,6 @@
 // Navigation of the perpetual calendar: the 今天 link, the title's month and year parts with
 // their menus, the spinners and the selection of a day in the grid. Every path ends in setting
-// DateTime.
+// dateValue.
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QLabel>
@@ -28,39 +28,39 @@ std::optional<DateValue> DayKept(int year, int month, int day) {
 
 }  // namespace
 
-void TChnCalendar::GoToday() {
-    SetDateTime(NowLocal());
+void ChineseCalendar::goToday() {
+    setDateValue(NowLocal());
 }
 
-void TChnCalendar::MonthStep() {
+void ChineseCalendar::monthStep() {
     const CivilDate date = DecodeDate(dateTime_);
     int year = date.year;
     // Positions 0 and 13 carry the step into the previous or next year.
-    if (monthSpin_->Position() == 13) {
+    if (monthSpin_->position() == 13) {
         ++year;
-        yearSpin_->SetPosition(year);
-        monthSpin_->SetPosition(1);
-    } else if (monthSpin_->Position() == 0) {
+        yearSpin_->setPosition(year);
+        monthSpin_->setPosition(1);
+    } else if (monthSpin_->position() == 0) {
         --year;
-        yearSpin_->SetPosition(year);
-        monthSpin_->SetPosition(12);
+        yearSpin_->setPosition(year);
+        monthSpin_->setPosition(12);
     }
     // A step before January of year 1 finds no day and is refused like one after December 2100.
-    const std::optional<DateValue> target = DayKept(year, monthSpin_->Position(), date.day);
-    if (target) SetDateTime(*target);
+    const std::optional<DateValue> target = DayKept(year, monthSpin_->position(), date.day);
+    if (target) setDateValue(*target);
     // A date refused leaves the spinners showing the kept month.
     const CivilDate shown = DecodeDate(dateTime_);
-    yearSpin_->SetPosition(shown.year);
-    monthSpin_->SetPosition(shown.month);
+    yearSpin_->setPosition(shown.year);
+    monthSpin_->setPosition(shown.month);
 }
 
-void TChnCalendar::YearStep() {
+void ChineseCalendar::yearStep() {
     const CivilDate date = DecodeDate(dateTime_);
-    const std::optional<DateValue> target = DayKept(yearSpin_->Position(), date.month, date.day);
-    SetDateTime(target ? *target : NowLocal());
+    const std::optional<DateValue> target = DayKept(yearSpin_->position(), date.month, date.day);
+    setDateValue(target ? *target : NowLocal());
 }
 
-bool TChnCalendar::CellSelecting(int column, int row) {
+bool ChineseCalendar::cellSelecting(int column, int row) {
     if (selectingByCode_) return true;
     if (column < 1 || column > 7 || row < 1 || row > kWeekRows) return false;
     const int i = (row - 1) * 7 + column;
@@ -69,27 +69,27 @@ bool TChnCalendar::CellSelecting(int column, int row) {
     try {
         const std::optional<DateValue> day =
             TryEncodeDate(model_.Year, model_.Month, model_.Cell(i).DayOfMonth);
-        if (day) SetDateTime(*day);
-        if (mousePressed_) emit OnDateClick();
+        if (day) setDateValue(*day);
+        if (mousePressed_) emit dateClicked();
     } catch (...) {
     }
     return true;
 }
 
-void TChnCalendar::GridClick() {
+void ChineseCalendar::gridClick() {
     int column = 0, row = 0;
-    if (dayGrid_->CellAt(dayGrid_->mapFromGlobal(QCursor::pos()), column, row) &&
-        column == dayGrid_->Col() && row == dayGrid_->Row())
-        emit OnDateSelect();
+    if (dayGrid_->cellAt(dayGrid_->mapFromGlobal(QCursor::pos()), column, row) &&
+        column == dayGrid_->col() && row == dayGrid_->row())
+        emit dateSelected();
 }
 
-void TChnCalendar::watchTitlePart(QWidget* part) {
+void ChineseCalendar::watchTitlePart(QWidget* part) {
     part->installEventFilter(this);
 }
 
-void TChnCalendar::titlePartClicked(QObject* part, Qt::MouseButton button) {
+void ChineseCalendar::titlePartClicked(QObject* part, Qt::MouseButton button) {
     if (part == todayLink_) {
-        if (button == Qt::LeftButton) GoToday();
+        if (button == Qt::LeftButton) goToday();
         return;
     }
     // The month parts and the year parts pop up their menu on either button.
@@ -99,7 +99,7 @@ void TChnCalendar::titlePartClicked(QObject* part, Qt::MouseButton button) {
         yearMenu_->popup(QCursor::pos());
 }
 
-bool TChnCalendar::eventFilter(QObject* watched, QEvent* event) {
+bool ChineseCalendar::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::Leave:
             // Leaving any part of the control ends what a press on the grid started.
@@ -127,7 +127,7 @@ bool TChnCalendar::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void TChnCalendar::contextMenuEvent(QContextMenuEvent* event) {
+void ChineseCalendar::contextMenuEvent(QContextMenuEvent* event) {
     if (!popupMenu_) {
         event->ignore();
         return;

@@ -15,6 +15,7 @@
 #include "widgets/day_grid.h"
 #include "widgets/font_faces.h"
 #include "widgets/gradient.h"
+#include "widgets/qt_text.h"
 #include "widgets/up_down.h"
 
 namespace tarnvik {
@@ -32,15 +33,11 @@ constexpr std::array<std::string_view, 7> kLongWeekdayTitles = {
 constexpr std::array<std::string_view, 7> kShortWeekdayTitles = {"日", "一", "二", "三",
                                                                  "四", "五", "六"};
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Column c (1 Sunday .. 7 Saturday) of the weekday titles; empty for any other column.
 QString WeekdayTitle(int column, bool longForm) {
     if (column < 1 || column > 7) return {};
     const auto index = static_cast<std::size_t>(column - 1);
-    return Text(longForm ? kLongWeekdayTitles[index] : kShortWeekdayTitles[index]);
+    return FromUtf8(longForm ? kLongWeekdayTitles[index] : kShortWeekdayTitles[index]);
 }
 
 QFont SongFont() {
@@ -75,57 +72,57 @@ QImage DeviceImage(QSize size, qreal ratio) {
 
 }  // namespace
 
-void TChnCalendar::BuildMenus() {
+void ChineseCalendar::buildMenus() {
     monthMenu_->clear();
     yearMenu_->clear();
     FillMonthMenu(
-        *monthMenu_, [this] { GoToday(); },
+        *monthMenu_, [this] { goToday(); },
         [this](int tag) {
-            monthSpin_->SetPosition(tag);
-            MonthStep();
+            monthSpin_->setPosition(tag);
+            monthStep();
         });
     FillYearMenu(
-        *yearMenu_, [this] { GoToday(); },
+        *yearMenu_, [this] { goToday(); },
         [this](int tag) {
-            yearSpin_->SetPosition(tag);
-            YearStep();
+            yearSpin_->setPosition(tag);
+            yearStep();
         });
 }
 
-void TChnCalendar::LayOutGrid() {
+void ChineseCalendar::layOutGrid() {
     monthSpin_->setVisible(showTitle_);
     yearSpin_->setVisible(showTitle_);
     if (showTitle_) {
         dayGrid_->setGeometry(8, 40, std::max(width() - 15, 0), std::max(height() - 67, 0));
-        dayGrid_->SetPopupMenu(nullptr);
+        dayGrid_->setPopupMenu(nullptr);
     } else {
         dayGrid_->setGeometry(2, 2, std::max(width() - 4, 0), std::max(height() - 4, 0));
-        dayGrid_->SetPopupMenu(yearMenu_);
+        dayGrid_->setPopupMenu(yearMenu_);
     }
-    DistributeCells();
+    distributeCells();
     backBitmap_ = DeviceImage(size(), devicePixelRatioF());
-    RebuildBackground();
+    rebuildBackground();
     repaintGrid();
 }
 
-void TChnCalendar::DistributeCells() {
-    const auto rows = RowHeights(dayGrid_->height(), dayGrid_->RowHeight(0));
+void ChineseCalendar::distributeCells() {
+    const auto rows = RowHeights(dayGrid_->height(), dayGrid_->rowHeight(0));
     for (int row = 1; row < kGridRows; ++row)
-        dayGrid_->SetRowHeight(row, rows[static_cast<std::size_t>(row)]);
-    const auto columns = ColumnWidths(dayGrid_->width(), dayGrid_->ColWidth(0));
+        dayGrid_->setRowHeight(row, rows[static_cast<std::size_t>(row)]);
+    const auto columns = ColumnWidths(dayGrid_->width(), dayGrid_->colWidth(0));
     for (int column = 1; column < kGridColumns; ++column)
-        dayGrid_->SetColWidth(column, columns[static_cast<std::size_t>(column)]);
+        dayGrid_->setColWidth(column, columns[static_cast<std::size_t>(column)]);
 }
 
 // A move to a screen of another pixel density renders the background again at the new density.
-void TChnCalendar::matchDevicePixelRatio() {
+void ChineseCalendar::matchDevicePixelRatio() {
     if (qFuzzyCompare(backBitmap_.devicePixelRatio(), devicePixelRatioF())) return;
     backBitmap_ = DeviceImage(size(), devicePixelRatioF());
-    RebuildBackground();
+    rebuildBackground();
     repaintGrid();
 }
 
-void TChnCalendar::RebuildBackground() {
+void ChineseCalendar::rebuildBackground() {
     if (backBitmap_.size() != (QSizeF(size()) * backBitmap_.devicePixelRatio()).toSize())
         backBitmap_ = DeviceImage(size(), backBitmap_.devicePixelRatio());
     {
@@ -178,7 +175,7 @@ void TChnCalendar::RebuildBackground() {
 
 // The background picture on a white ground of the control's size: at its natural size at the
 // top-left corner or centred, or stretched to fit keeping its aspect ratio.
-void TChnCalendar::placePicture() {
+void ChineseCalendar::placePicture() {
     pictureBitmap_ = DeviceImage(size(), backBitmap_.devicePixelRatio());
     pictureBitmap_.fill(Qt::white);
     QPainter painter(&pictureBitmap_);
@@ -197,8 +194,8 @@ void TChnCalendar::placePicture() {
     }
 }
 
-void TChnCalendar::DrawCell(QPainter& target, int column, int row, const QRect& rect, bool current,
-                            bool focused) {
+void ChineseCalendar::drawCell(QPainter& target, int column, int row, const QRect& rect,
+                               bool current, bool focused) {
     matchDevicePixelRatio();
     const qreal ratio = backBitmap_.devicePixelRatio();
     const QRect d(QPoint(0, 0), rect.size());
@@ -227,7 +224,7 @@ void TChnCalendar::DrawCell(QPainter& target, int column, int row, const QRect& 
     target.drawImage(rect.topLeft(), cellBitmap_);
 }
 
-void TChnCalendar::drawHeaderCell(QPainter& canvas, int column, const QRect& d) {
+void ChineseCalendar::drawHeaderCell(QPainter& canvas, int column, const QRect& d) {
     const QPalette& pal = palette();
     const QRect e = d.adjusted(0, 0, -2, 0);
     QString text;
@@ -245,8 +242,8 @@ void TChnCalendar::drawHeaderCell(QPainter& canvas, int column, const QRect& d) 
         VerticalLine(canvas, d.width() - 1, 0, d.height(), line);
 }
 
-void TChnCalendar::drawWeekNumberCell(QPainter& canvas, int row, const QRect& d) {
-    const std::string& week = WeekNumber(row);
+void ChineseCalendar::drawWeekNumberCell(QPainter& canvas, int row, const QRect& d) {
+    const std::string& week = weekNumber(row);
     if (!showWeekNum_ || week.empty()) return;
     canvas.setFont(SongFont());
     canvas.setPen(ToQColor(colorWeekNum_, palette()));
@@ -258,13 +255,13 @@ void TChnCalendar::drawWeekNumberCell(QPainter& canvas, int row, const QRect& d)
 
 // selected: the grid's current cell, as the owner-draw handlers are told; marked: the control
 // shows its gradient and frame there (HideSelection hides them while the grid lacks the focus).
-void TChnCalendar::drawDayCell(QPainter& canvas, int i, const QRect& d, bool selected,
-                               bool marked) {
+void ChineseCalendar::drawDayCell(QPainter& canvas, int i, const QRect& d, bool selected,
+                                  bool marked) {
     const QPalette& pal = palette();
     if (marked)
         GradientFill(canvas, d, kSelectionBands, GradientDirection::Vertical,
                      ToQColor(colorSelectedStart_, pal), ToQColor(colorSelectedEnd_, pal));
-    const DayCell& cell = Cell(i);
+    const DayCell& cell = this->cell(i);
     if (!cell.HasContent) return;
 
     if (i >= kStarSignCell) {
@@ -278,14 +275,14 @@ void TChnCalendar::drawDayCell(QPainter& canvas, int i, const QRect& d, bool sel
                                                           : Qt::AlignLeft;
         canvas.setPen(
             ToQColor(i == kStarSignCell ? colorTitleConstellation_ : colorTitleAnimalsYear_, pal));
-        DrawCellText(canvas, e, align | Qt::AlignTop, Text(cell.DayText));
+        DrawCellText(canvas, e, align | Qt::AlignTop, FromUtf8(cell.DayText));
         return;
     }
 
     // Upper line: the day number, sitting on the cell's middle line.
     QRect r = d;
     QRect e(d.left() + 2, d.top(), d.width() - 4, d.height() / 2);
-    QString text = Text(cell.DayText);
+    QString text = FromUtf8(cell.DayText);
     canvas.setFont(fontDate_.font);
     canvas.setPen(ToQColor(cell.DayColor, pal));
     bool defaultDraw = true;
@@ -296,7 +293,7 @@ void TChnCalendar::drawDayCell(QPainter& canvas, int i, const QRect& d, bool sel
     // Lower line: lunar day, festival or solar term, hanging from the middle line.
     r = d;
     e = QRect(d.left() + 2, d.height() / 2, d.width() - 4, d.height() - d.height() / 2);
-    text = Text(cell.LunarLine);
+    text = FromUtf8(cell.LunarLine);
     canvas.setFont(fontCnDate_.font);
     canvas.setPen(ToQColor(cell.LunarLineColor, pal));
     defaultDraw = true;

@@ -17,7 +17,7 @@ QDateTime ToQDateTime(DateValue value) {
 
 }  // namespace
 
-TcDateTimePicker::TcDateTimePicker(QWidget* parent) : QDateTimeEdit(parent) {
+DateTimePicker::DateTimePicker(QWidget* parent) : QDateTimeEdit(parent) {
     setCalendarPopup(true);
     setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     setDateTimeRange(QDateTime(QDate(1, 1, 1), QTime(0, 0)),
@@ -39,11 +39,11 @@ TcDateTimePicker::TcDateTimePicker(QWidget* parent) : QDateTimeEdit(parent) {
         if (time.hour() != this->time().hour() || time.minute() != this->time().minute())
             setTime(QTime(time.hour(), time.minute()));
     });
-    connect(this, &QDateTimeEdit::dateTimeChanged, this, &TcDateTimePicker::showValue);
+    connect(this, &QDateTimeEdit::dateTimeChanged, this, &DateTimePicker::showValue);
     showValue();
 }
 
-void TcDateTimePicker::showValue() {
+void DateTimePicker::showValue() {
     const QDateTime value = dateTime();
     setToolTip(value.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     if (timeEditor_->time().hour() != value.time().hour() ||
@@ -51,7 +51,7 @@ void TcDateTimePicker::showValue() {
         timeEditor_->setTime(QTime(value.time().hour(), value.time().minute()));
 }
 
-DateValue TcDateTimePicker::DateTime() const {
+DateValue DateTimePicker::dateValue() const {
     const QDateTime value = dateTime();
     const QDate date = value.date();
     const QTime time = value.time();
@@ -59,7 +59,7 @@ DateValue TcDateTimePicker::DateTime() const {
                            *TryEncodeTime(time.hour(), time.minute(), time.second(), time.msec()));
 }
 
-void TcDateTimePicker::SetDateTime(DateValue value) {
+void DateTimePicker::setDateValue(DateValue value) {
     setDateTime(ToQDateTime(value));
 }
 

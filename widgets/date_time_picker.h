@@ -11,16 +11,16 @@ namespace tarnvik {
 // The date picker of the projection pages: an ordinary date-time picker showing the date, with
 // a drop-down month calendar whose bar also holds the time of day. Picking a date keeps the time
 // of day, which the projections carry along; the tooltip shows both.
-class TcDateTimePicker : public QDateTimeEdit {
+class DateTimePicker : public QDateTimeEdit {
     Q_OBJECT
   public:
-    explicit TcDateTimePicker(QWidget* parent = nullptr);
+    explicit DateTimePicker(QWidget* parent = nullptr);
 
-    DateValue DateTime() const;
-    void SetDateTime(DateValue value);
+    DateValue dateValue() const;
+    void setDateValue(DateValue value);
 
     // The time-of-day editor in the drop-down calendar's bar.
-    QTimeEdit* TimeEditor() const { return timeEditor_; }
+    QTimeEdit* timeEditor() const { return timeEditor_; }
 
   private:
     void showValue();

@@ -53,62 +53,62 @@ std::optional<QPoint> KeyTarget(int key, bool ctrl, QPoint current, const GridAr
     return target;
 }
 
-TDayGrid::TDayGrid(QWidget* parent) : QWidget(parent) {
+DayGrid::DayGrid(QWidget* parent) : QWidget(parent) {
     colWidths_.fill(kDefaultExtent);
     rowHeights_.fill(kDefaultExtent);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);  // every cell paints its whole rectangle
 }
 
-void TDayGrid::SetColWidth(int column, int width) {
+void DayGrid::setColWidth(int column, int width) {
     if (column < 0 || column >= kColumns) return;
     colWidths_[static_cast<std::size_t>(column)] = width;
     update();
 }
 
-void TDayGrid::SetRowHeight(int row, int height) {
+void DayGrid::setRowHeight(int row, int height) {
     if (row < 0 || row >= kRows) return;
     rowHeights_[static_cast<std::size_t>(row)] = height;
     update();
 }
 
-void TDayGrid::SetRow(int row) {
+void DayGrid::setRow(int row) {
     if (moveTo(col_, row)) emit clicked();
 }
 
-void TDayGrid::SetCol(int column) {
+void DayGrid::setCol(int column) {
     if (moveTo(column, row_)) emit clicked();
 }
 
-bool TDayGrid::moveTo(int column, int row, bool askForCurrent) {
+bool DayGrid::moveTo(int column, int row, bool askForCurrent) {
     const bool same = column == col_ && row == row_;
     if (same && !askForCurrent) return false;
     if (column < 0 || column >= kColumns || row < 0 || row >= kRows) return false;
     if (selectCell_ && !selectCell_(column, row)) return false;
     if (same) return false;
-    const QRect before = CellRect(col_, row_);
+    const QRect before = cellRect(col_, row_);
     col_ = column;
     row_ = row;
     update(before);
-    update(CellRect(col_, row_));
+    update(cellRect(col_, row_));
     return true;
 }
 
-QRect TDayGrid::CellRect(int column, int row) const {
+QRect DayGrid::cellRect(int column, int row) const {
     int left = 0;
     for (int c = 0; c < column; ++c)
-        left += ColWidth(c);
+        left += colWidth(c);
     int top = 0;
     for (int r = 0; r < row; ++r)
-        top += RowHeight(r);
-    return {left, top, ColWidth(column), RowHeight(row)};
+        top += rowHeight(r);
+    return {left, top, colWidth(column), rowHeight(row)};
 }
 
-bool TDayGrid::CellAt(const QPoint& point, int& column, int& row) const {
-    for (int r = 0, top = 0; r < kRows; top += RowHeight(r++)) {
-        if (point.y() < top || point.y() >= top + RowHeight(r)) continue;
-        for (int c = 0, left = 0; c < kColumns; left += ColWidth(c++)) {
-            if (point.x() < left || point.x() >= left + ColWidth(c)) continue;
+bool DayGrid::cellAt(const QPoint& point, int& column, int& row) const {
+    for (int r = 0, top = 0; r < kRows; top += rowHeight(r++)) {
+        if (point.y() < top || point.y() >= top + rowHeight(r)) continue;
+        for (int c = 0, left = 0; c < kColumns; left += colWidth(c++)) {
+            if (point.x() < left || point.x() >= left + colWidth(c)) continue;
             column = c;
             row = r;
             return true;
@@ -117,35 +117,35 @@ bool TDayGrid::CellAt(const QPoint& point, int& column, int& row) const {
     return false;
 }
 
-void TDayGrid::moveToPoint(const QPoint& point, bool askForCurrent) {
+void DayGrid::moveToPoint(const QPoint& point, bool askForCurrent) {
     int column = 0, row = 0;
-    if (CellAt(point, column, row)) moveTo(column, row, askForCurrent);
+    if (cellAt(point, column, row)) moveTo(column, row, askForCurrent);
 }
 
 // A press moves the current cell without a click notification (a press on the current cell asks
 // for it again); only then is the press reported. The release is the click.
-void TDayGrid::mousePressEvent(QMouseEvent* event) {
+void DayGrid::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
     if (event->button() == Qt::LeftButton) moveToPoint(event->position().toPoint(), true);
     emit pressed();
 }
 
-void TDayGrid::mouseMoveEvent(QMouseEvent* event) {
+void DayGrid::mouseMoveEvent(QMouseEvent* event) {
     if (event->buttons() & Qt::LeftButton) moveToPoint(event->position().toPoint(), false);
 }
 
-void TDayGrid::mouseReleaseEvent(QMouseEvent* event) {
+void DayGrid::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) emit clicked();
 }
 
-void TDayGrid::leaveEvent(QEvent* event) {
+void DayGrid::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
     emit left();
 }
 
 // A navigation key asks for its target cell and reports a click whether or not the owner allowed
 // the move; a key that aims at the current cell does nothing.
-void TDayGrid::keyPressEvent(QKeyEvent* event) {
+void DayGrid::keyPressEvent(QKeyEvent* event) {
     const std::optional<QPoint> target =
         KeyTarget(event->key(), event->modifiers().testFlag(Qt::ControlModifier), {col_, row_},
                   jumpArea_, kColumns, kRows);
@@ -159,7 +159,7 @@ void TDayGrid::keyPressEvent(QKeyEvent* event) {
     emit clicked();
 }
 
-void TDayGrid::wheelEvent(QWheelEvent* event) {
+void DayGrid::wheelEvent(QWheelEvent* event) {
     constexpr int kNotch = 120;  // eighths of a degree per notch of a common wheel
     wheelRemainder_ += event->angleDelta().y();
     const int notches = wheelRemainder_ / kNotch;
@@ -168,7 +168,7 @@ void TDayGrid::wheelEvent(QWheelEvent* event) {
     if (notches != 0) emit wheeled(notches);
 }
 
-void TDayGrid::contextMenuEvent(QContextMenuEvent* event) {
+void DayGrid::contextMenuEvent(QContextMenuEvent* event) {
     if (!popupMenu_) {
         event->ignore();  // the parent's own pop-up menu, if it has one
         return;
@@ -177,11 +177,11 @@ void TDayGrid::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
 }
 
-void TDayGrid::paintEvent(QPaintEvent* event) {
+void DayGrid::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
-            const QRect rect = CellRect(c, r);
+            const QRect rect = cellRect(c, r);
             if (rect.isEmpty() || !event->rect().intersects(rect)) continue;
             if (drawCell_) drawCell_(painter, c, r, rect, c == col_ && r == row_, hasFocus());
         }

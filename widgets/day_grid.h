@@ -28,7 +28,7 @@ std::optional<QPoint> KeyTarget(int key, bool ctrl, QPoint current, const GridAr
 
 // An owner-drawn grid of fixed size without scroll bars, lines or default drawing: its owner
 // draws every cell and decides which cells may become current. Columns and rows count from 0.
-class TDayGrid : public QWidget {
+class DayGrid : public QWidget {
     Q_OBJECT
   public:
     static constexpr int kColumns = 9;
@@ -39,30 +39,30 @@ class TDayGrid : public QWidget {
     // Asked before the current cell moves; false refuses the move.
     using SelectCellHandler = std::function<bool(int, int)>;
 
-    explicit TDayGrid(QWidget* parent = nullptr);
+    explicit DayGrid(QWidget* parent = nullptr);
 
-    void SetDrawCell(DrawCellHandler handler) { drawCell_ = std::move(handler); }
-    void SetSelectCell(SelectCellHandler handler) { selectCell_ = std::move(handler); }
-    void SetJumpArea(const GridArea& area) { jumpArea_ = area; }
+    void setDrawCell(DrawCellHandler handler) { drawCell_ = std::move(handler); }
+    void setSelectCell(SelectCellHandler handler) { selectCell_ = std::move(handler); }
+    void setJumpArea(const GridArea& area) { jumpArea_ = area; }
     // The menu a right click opens; without one the right click goes to the parent.
-    void SetPopupMenu(QMenu* menu) { popupMenu_ = menu; }
-    QMenu* PopupMenu() const { return popupMenu_; }
+    void setPopupMenu(QMenu* menu) { popupMenu_ = menu; }
+    QMenu* popupMenu() const { return popupMenu_; }
 
-    int ColWidth(int column) const { return colWidths_[static_cast<std::size_t>(column)]; }
-    int RowHeight(int row) const { return rowHeights_[static_cast<std::size_t>(row)]; }
-    void SetColWidth(int column, int width);
-    void SetRowHeight(int row, int height);
+    int colWidth(int column) const { return colWidths_[static_cast<std::size_t>(column)]; }
+    int rowHeight(int row) const { return rowHeights_[static_cast<std::size_t>(row)]; }
+    void setColWidth(int column, int width);
+    void setRowHeight(int row, int height);
 
-    int Row() const { return row_; }
-    int Col() const { return col_; }
+    int row() const { return row_; }
+    int col() const { return col_; }
     // Each is a move of its own, asked through the select handler; a move that changes
     // something ends with clicked().
-    void SetRow(int row);
-    void SetCol(int column);
+    void setRow(int row);
+    void setCol(int column);
 
-    QRect CellRect(int column, int row) const;
+    QRect cellRect(int column, int row) const;
     // The cell under a point in grid coordinates; false outside every cell.
-    bool CellAt(const QPoint& point, int& column, int& row) const;
+    bool cellAt(const QPoint& point, int& column, int& row) const;
 
   signals:
     // The current cell moved, a navigation key was handled (also when its move was refused), or

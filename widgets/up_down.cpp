@@ -11,7 +11,7 @@ constexpr int kWidth = 17;  // the platform's default up-down size
 constexpr int kHeight = 24;
 }  // namespace
 
-TUpDown::TUpDown(int minimum, int maximum, QWidget* parent)
+UpDownArrows::UpDownArrows(int minimum, int maximum, QWidget* parent)
     : QWidget(parent), min_(minimum), max_(maximum), position_(minimum) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -23,16 +23,16 @@ TUpDown::TUpDown(int minimum, int maximum, QWidget* parent)
         button->setFocusPolicy(Qt::NoFocus);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         layout->addWidget(button);
-        connect(button, &QToolButton::clicked, this, [this, delta = delta] { Step(delta); });
+        connect(button, &QToolButton::clicked, this, [this, delta = delta] { step(delta); });
     }
     resize(kWidth, kHeight);
 }
 
-void TUpDown::SetPosition(int position) {
+void UpDownArrows::setPosition(int position) {
     position_ = std::clamp(position, min_, max_);
 }
 
-void TUpDown::Step(int delta) {
+void UpDownArrows::step(int delta) {
     const int next = std::clamp(position_ + delta, min_, max_);
     if (next == position_) return;
     position_ = next;

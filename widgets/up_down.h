@@ -8,18 +8,18 @@ namespace tarnvik {
 
 // An up-down spinner without a buddy field: two arrows that step a position within a range.
 // It reports clicked() only when an arrow really changed the position.
-class TUpDown : public QWidget {
+class UpDownArrows : public QWidget {
     Q_OBJECT
   public:
-    TUpDown(int minimum, int maximum, QWidget* parent = nullptr);
+    UpDownArrows(int minimum, int maximum, QWidget* parent = nullptr);
 
-    int Min() const { return min_; }
-    int Max() const { return max_; }
-    int Position() const { return position_; }
+    int minimum() const { return min_; }
+    int maximum() const { return max_; }
+    int position() const { return position_; }
     // Sets the position without a click; clamped to the range.
-    void SetPosition(int position);
+    void setPosition(int position);
     // What an arrow does: moves by delta within the range, and clicks if the position changed.
-    void Step(int delta);
+    void step(int delta);
 
   signals:
     void clicked();

@@ -18,10 +18,6 @@
 namespace tarnvik {
 namespace {
 
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 std::filesystem::path ToPath(const QString& file) {
     return std::filesystem::path(QFile::encodeName(file).toStdString());
 }
@@ -45,17 +41,17 @@ DownloadLimits BannerFlow::limitsNow() const {
 }
 
 QString BannerFlow::settingsFile() const {
-    return QDir(dataDir_).filePath(FromView(kSettingsFileName));
+    return QDir(dataDir_).filePath(FromUtf8(kSettingsFileName));
 }
 
-void BannerFlow::formShow(TbsSkinLinkImage& img2, TbsSkinLinkImage& img3, const QString& profile) {
+void BannerFlow::formShow(LinkImage& img2, LinkImage& img3, const QString& profile) {
     if (running_) return;
     running_ = true;
     showingDeadline_.setRemainingTime(showingBudget_);
     DownloadSettings(profile);
     if (bannersLoaded_ < 1) {
-        LoadBanner(img2, FromView(kLeftBannerKey), profile);
-        LoadBanner(img3, FromView(kRightBannerKey), profile);
+        LoadBanner(img2, FromUtf8(kLeftBannerKey), profile);
+        LoadBanner(img3, FromUtf8(kRightBannerKey), profile);
         ++bannersLoaded_;
     }
     showingDeadline_ = QDeadlineTimer(QDeadlineTimer::Forever);
@@ -66,7 +62,7 @@ bool BannerFlow::DownloadSettings(const QString& profile) {
     if (settingsBase_.isEmpty()) return false;
     QDir().mkpath(dataDir_);  // pictures are only downloaded after this
     const QUrl address(
-        settingsBase_.toString(QUrl::FullyEncoded) + profile + FromView(kRemoteSettingsSuffix),
+        settingsBase_.toString(QUrl::FullyEncoded) + profile + FromUtf8(kRemoteSettingsSuffix),
         QUrl::StrictMode);
     const std::string profileText = profile.toStdString();
     const auto settings = [&](const QByteArray& content) {
@@ -76,7 +72,7 @@ bool BannerFlow::DownloadSettings(const QString& profile) {
     return DownloadFile(address, settingsFile(), limitsNow(), settings);
 }
 
-void BannerFlow::LoadBanner(TbsSkinLinkImage& image, const QString& key, const QString& profile) {
+void BannerFlow::LoadBanner(LinkImage& image, const QString& key, const QString& profile) {
     const auto settings = ToPath(settingsFile());
     const std::string keyText = key.toStdString();
     const std::string address =
@@ -101,10 +97,10 @@ void BannerFlow::LoadBanner(TbsSkinLinkImage& image, const QString& key, const Q
 
     if (picture) {
         image.setPicture(*picture);
-        image.setURL(QString::fromStdString(link));
+        image.setUrl(QString::fromStdString(link));
     } else {
         image.setPicture(PlaceholderPicture(image.size(), image.font(), image.devicePixelRatioF()));
-        image.setURL(FromView(kMakerSite));
+        image.setUrl(FromUtf8(kMakerSite));
     }
 }
 

@@ -7,10 +7,11 @@
 
 #include "app/banner/banner_settings.h"
 #include "app/banner/download.h"
+#include "widgets/qt_text.h"
 
 namespace tarnvik {
 
-class TbsSkinLinkImage;
+class LinkImage;
 
 // All downloads of one showing together: the window stays hidden while they run, so a server that
 // accepts and then stalls may cost this much once, not a full time-out per file.
@@ -26,15 +27,14 @@ class BannerFlow {
                std::chrono::milliseconds showingBudget = kShowingBudget);
 
     // Every showing of the window.
-    void formShow(TbsSkinLinkImage& img2, TbsSkinLinkImage& img3,
-                  const QString& profile = QString::fromUtf8(kProfileName.data(),
-                                                             qsizetype(kProfileName.size())));
+    void formShow(LinkImage& img2, LinkImage& img3,
+                  const QString& profile = FromUtf8(kProfileName));
 
     // Fetches settings base + profile + ".rar" into the settings file.
     bool DownloadSettings(const QString& profile);
     // Fills one banner from the settings under `key`, falling back to its cached picture and then
     // to the placeholder.
-    void LoadBanner(TbsSkinLinkImage& image, const QString& key, const QString& profile);
+    void LoadBanner(LinkImage& image, const QString& key, const QString& profile);
 
     int BannersLoaded() const { return bannersLoaded_; }
     QString settingsFile() const;

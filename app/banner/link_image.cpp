@@ -14,28 +14,27 @@ bool IsOpenableLink(const QString& link) {
            (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
 }
 
-TbsSkinLinkImage::TbsSkinLinkImage(UiEffects& effects, QWidget* parent)
-    : QWidget(parent), effects_(effects) {
+LinkImage::LinkImage(UiEffects& effects, QWidget* parent) : QWidget(parent), effects_(effects) {
     setCursor(Qt::PointingHandCursor);
 }
 
-void TbsSkinLinkImage::setPicture(const QImage& picture) {
+void LinkImage::setPicture(const QImage& picture) {
     picture_ = picture;
     update();
 }
 
-void TbsSkinLinkImage::paintEvent(QPaintEvent*) {
+void LinkImage::paintEvent(QPaintEvent*) {
     if (picture_.isNull()) return;
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), picture_);
 }
 
-void TbsSkinLinkImage::mousePressEvent(QMouseEvent* event) {
+void LinkImage::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
     QWidget::mousePressEvent(event);
 }
 
-void TbsSkinLinkImage::mouseReleaseEvent(QMouseEvent* event) {
+void LinkImage::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());
     pressed_ = false;

@@ -15,15 +15,15 @@ bool IsOpenableLink(const QString& link);
 // A banner picture with a hand cursor that opens its URL in the browser when clicked. The picture
 // is drawn at its own size from the top-left corner and cut off at the widget's edges; the widget
 // keeps the size it is given.
-class TbsSkinLinkImage : public QWidget {
+class LinkImage : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QString URL READ URL WRITE setURL)
+    Q_PROPERTY(QString url READ url WRITE setUrl)
 
   public:
-    explicit TbsSkinLinkImage(UiEffects& effects, QWidget* parent = nullptr);
+    explicit LinkImage(UiEffects& effects, QWidget* parent = nullptr);
 
-    QString URL() const { return url_; }
-    void setURL(const QString& url) { url_ = url; }
+    QString url() const { return url_; }
+    void setUrl(const QString& url) { url_ = url; }
 
     const QImage& picture() const { return picture_; }
     void setPicture(const QImage& picture);

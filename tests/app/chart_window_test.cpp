@@ -167,7 +167,7 @@ class ChartWindowTest : public QObject {
     }
 
     void mainWindowOpensTheChartWithCtrlK() {
-        Tform1 main(effects);
+        MainWindow main(effects);
         QAction* action = main.findChild<QAction*>(QStringLiteral("NChart"));
         QVERIFY(action);
         QCOMPARE(action->text(), QStringLiteral("K线图…"));

@@ -60,11 +60,14 @@ QString Describe(const Layout& layout) {
     return text;
 }
 
-Layout LayoutOf(const Tform1& window) {
-    const QRect tabs = window.pgc1->tabBar()->geometry();
-    return {
-        window.size(), window.ts1->size(), window.mm1->geometry(), window.statusBar()->geometry(),
-        tabs.top(),    tabs.height()};
+Layout LayoutOf(const MainWindow& window) {
+    const QRect tabs = window.pages->tabBar()->geometry();
+    return {window.size(),
+            window.pricePage->size(),
+            window.mainMenu->geometry(),
+            window.statusBar()->geometry(),
+            tabs.top(),
+            tabs.height()};
 }
 
 }  // namespace
@@ -74,10 +77,10 @@ class IconsTest : public QObject {
 
   private:
     FakeEffects effects;
-    std::unique_ptr<Tform1> window;
+    std::unique_ptr<MainWindow> window;
 
     void showWindow(bool withIcons) {
-        window = std::make_unique<Tform1>(effects);
+        window = std::make_unique<MainWindow>(effects);
         if (withIcons) ApplyIcons(*window);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -94,9 +97,9 @@ class IconsTest : public QObject {
         if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
             QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
 
-        const int tabExtent = window->pgc1->tabBar()->iconSize().width();
-        for (int i = 0; i < window->pgc1->count(); ++i)
-            VerifyDrawn(window->pgc1->tabIcon(i), tabExtent, ratio, window->pgc1->tabText(i));
+        const int tabExtent = window->pages->tabBar()->iconSize().width();
+        for (int i = 0; i < window->pages->count(); ++i)
+            VerifyDrawn(window->pages->tabIcon(i), tabExtent, ratio, window->pages->tabText(i));
 
         const int menuExtent = window->style()->pixelMetric(QStyle::PM_SmallIconSize);
         for (const char* name : kIconItems) {
@@ -122,12 +125,12 @@ class IconsTest : public QObject {
     // Plain Qt styles show a bar item's icon instead of its caption; here both show.
     void barItemsWithIconsKeepTheirCaptions() {
         showWindow(true);
-        const QFontMetrics metrics(window->mm1->font());
-        const int extent = window->mm1->style()->pixelMetric(QStyle::PM_SmallIconSize);
+        const QFontMetrics metrics(window->mainMenu->font());
+        const int extent = window->mainMenu->style()->pixelMetric(QStyle::PM_SmallIconSize);
         for (const char* name : {"N20", "N16"}) {
             auto* action = window->findChild<QAction*>(QLatin1String(name));
             QVERIFY2(action != nullptr, name);
-            const int width = window->mm1->actionGeometry(action).width();
+            const int width = window->mainMenu->actionGeometry(action).width();
             QVERIFY2(width >= extent + metrics.horizontalAdvance(action->text()),
                      qPrintable(QStringLiteral("%1: %2 pixels").arg(action->text()).arg(width)));
         }

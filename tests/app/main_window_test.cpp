@@ -14,11 +14,16 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "app/banner/banner_settings.h"
+#include "app/banner/link_image.h"
 #include "app/main_window.h"
 #include "app/output_log.h"
+#include "app/position_calculator_dialog.h"
 #include "fake_effects.h"
+#include "widgets/chn_calendar.h"
 #include "widgets/date_time_picker.h"
 #include "widgets/font_faces.h"
+#include "widgets/qt_text.h"
 
 using namespace tarnvik;
 
@@ -43,7 +48,7 @@ class MainWindowTest : public QObject {
 
   private:
     FakeEffects effects;
-    std::unique_ptr<Tform1> window;
+    std::unique_ptr<MainWindow> window;
 
     void typeInto(QLineEdit* box, const QString& text) {
         box->setFocus();
@@ -57,7 +62,7 @@ class MainWindowTest : public QObject {
 
     void init() {
         effects = FakeEffects();
-        window = std::make_unique<Tform1>(effects);
+        window = std::make_unique<MainWindow>(effects);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -67,62 +72,164 @@ class MainWindowTest : public QObject {
     void windowGeometryAndPages() {
         QCOMPARE(window->windowTitle(), QString("Tarnvik股票预测 V 6.0"));
         QCOMPARE(window->size(), QSize(880, 488));
-        QCOMPARE(window->minimumSize(), window->maximumSize());
-        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(window->mm1->height(), 22);
-        for (QAction* action : window->mm1->actions())  // none pushed into an overflow menu
-            QVERIFY(window->mm1->rect().contains(window->mm1->actionGeometry(action)));
-        QCOMPARE(window->TopPnl->height(), 49);
-        QCOMPARE(window->pgc1->height(), 398);
-        QCOMPARE(window->pgc1->tabPosition(), QTabWidget::South);
+        QCOMPARE(window->minimumSize(), QSize(880, 488));  // opens at its smallest
+        QVERIFY(window->maximumWidth() >= 2560 && window->maximumHeight() >= 1440);
+        QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+        QCOMPARE(window->mainMenu->height(), 22);
+        for (QAction* action : window->mainMenu->actions())  // none pushed into an overflow menu
+            QVERIFY(window->mainMenu->rect().contains(window->mainMenu->actionGeometry(action)));
+        QCOMPARE(window->bannerStrip->height(), 49);
+        QCOMPARE(window->pages->height(), 398);
+        QCOMPARE(window->pages->tabPosition(), QTabWidget::South);
         const QStringList captions = {"数值运算", "大盘波浪", "螺旋历法", "万年历", "关于"};
-        const QList<QWidget*> pages = {window->ts1, window->ts2, window->ts6, window->ts7,
-                                       window->ts4};
-        QCOMPARE(window->pgc1->count(), 5);
+        const QList<QWidget*> pages = {window->pricePage, window->wavePage, window->spiralPage,
+                                       window->calendarPage, window->aboutPage};
+        QCOMPARE(window->pages->count(), 5);
         for (int i = 0; i < 5; ++i) {
-            QCOMPARE(window->pgc1->tabText(i), captions[i]);
-            QCOMPARE(window->pgc1->widget(i), pages[i]);
+            QCOMPARE(window->pages->tabText(i), captions[i]);
+            QCOMPARE(window->pages->widget(i), pages[i]);
         }
-        QCOMPARE(window->pgc1->currentWidget(), window->ts1);
-        window->pgc1->setCurrentWidget(window->ts2);  // lay out a page that has been shown
-        QCOMPARE(window->ts2->size(), QSize(878, 376));
+        QCOMPARE(window->pages->currentWidget(), window->pricePage);
+        window->pages->setCurrentWidget(window->wavePage);  // lay out a page that has been shown
+        QCOMPARE(window->wavePage->size(), QSize(878, 376));
         // Every widget of every page lies inside its page, reachable by the mouse.
         for (QWidget* page : pages) {
             for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 QVERIFY2(QRect(0, 0, 878, 376).contains(child->geometry()),
                          qPrintable(child->objectName()));
         }
-        QCOMPARE(window->mmo1->geometry(), QRect(0, 0, 660, 376));
-        QCOMPARE(window->edt2->geometry(), QRect(688, 60, 144, 22));
-        QCOMPARE(window->ChnCalendarPicker1->geometry(), QRect(712, 65, 121, 29));
-        QCOMPARE(window->chnclndrpckr1->geometry(), QRect(728, 72, 121, 20));
-        QCOMPARE(window->redt1->geometry(), QRect(205, 0, 673, 376));
+        QCOMPARE(window->priceLog->geometry(), QRect(0, 0, 660, 376));
+        QCOMPARE(window->highPriceEdit->geometry(), QRect(688, 60, 144, 22));
+        QCOMPARE(window->waveStartPicker->geometry(), QRect(712, 65, 121, 29));
+        QCOMPARE(window->focalDatePicker->geometry(), QRect(728, 72, 121, 20));
+        QCOMPARE(window->aboutText->geometry(), QRect(205, 0, 673, 376));
+    }
+
+    void rememberedStateIsGivenBackToTheWidgets() {
+        WindowState state = window->state();
+        QCOMPARE(state.decimals, 2);
+        QCOMPARE(state.logs[WindowState::kPriceLog]->font, window->priceLog->font());
+        state.decimals = 4;
+        state.logs[WindowState::kWaveLog] =
+            LogLook{FaceFont(QStringLiteral("宋体"), 20), QColor(1, 2, 3), QColor(250, 240, 230)};
+        state.pickers[WindowState::kWaveEnd] = QDateTime(QDate(2020, 3, 4), QTime(9, 30));
+        state.pickers[WindowState::kFocalDate] = QDateTime(QDate(2020, 3, 5), QTime(0, 0));
+        state.geometry = QRect(window->geometry().topLeft(), QSize(1000, 600));
+        state.feeRates = DefaultRateTexts();
+        state.feeRates->stampDuty = "0.001";
+        state.marksVisible = false;
+        window->applyState(state);
+        QVERIFY(window->fourDecimalsButton->isChecked());
+        QCOMPARE(window->waveLog->font(), state.logs[WindowState::kWaveLog]->font);
+        QCOMPARE(window->waveLog->palette().color(QPalette::Base), QColor(250, 240, 230));
+        QCOMPARE(window->waveStartPicker->date(), QDate::currentDate());  // nothing stored
+        QCOMPARE(window->waveEndPicker->dateTime(), QDateTime(QDate(2020, 3, 4), QTime(9, 30)));
+        QCOMPARE(window->size(), QSize(1000, 600));
+        window->findChild<QAction*>("NPnl")->trigger();  // the calculator opens with the rates
+        QCOMPARE(window->findChild<PositionCalculatorDialog*>()->stampDutyEdit->text(),
+                 QString("0.001"));
+        const WindowState back = window->state();
+        QCOMPARE(back.decimals, 4);
+        QCOMPARE(back.pickers, (std::array<std::optional<QDateTime>, 3>{
+                                   QDateTime(QDate::currentDate(), QTime(0, 0)),
+                                   *state.pickers[WindowState::kWaveEnd],
+                                   *state.pickers[WindowState::kFocalDate]}));
+        QCOMPARE(back.feeRates->stampDuty, std::string("0.001"));
+        QCOMPARE(back.marksVisible, false);
+        QCOMPARE(back.geometry->size(), QSize(1000, 600));
+    }
+
+    // From the smallest size up to a large screen: nothing leaves its parent, no two siblings
+    // overlap, the logs, the calendar and the banner strip grow, buttons keep their size.
+    void layoutGrowsWithoutOverlap_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("smallest") << QSize(880, 488);
+        QTest::newRow("a little wider") << QSize(881, 488);
+        QTest::newRow("taller only") << QSize(880, 900);
+        QTest::newRow("1280x800") << QSize(1280, 800);
+        QTest::newRow("2560x1440") << QSize(2560, 1440);
+    }
+    void layoutGrowsWithoutOverlap() {
+        QFETCH(QSize, size);
+        const QList<QWidget*> pageList = {window->pricePage, window->wavePage, window->spiralPage,
+                                          window->calendarPage, window->aboutPage};
+        QMap<QWidget*, QSize> buttonSizes;
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            buttonSizes[button] = button->size();
+        window->resize(size);
+        const QSize grown = size - QSize(880, 488);
+        for (QWidget* page : pageList) {
+            window->pages->setCurrentWidget(page);
+            QCoreApplication::processEvents();
+            QCOMPARE(page->size(), QSize(878, 376) + grown);
+            const QList<QWidget*> children =
+                page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            for (QWidget* child : children) {
+                QVERIFY2(page->rect().contains(child->geometry()), qPrintable(child->objectName()));
+                for (QWidget* other : children)
+                    QVERIFY2(child == other || !child->geometry().intersects(other->geometry()),
+                             qPrintable(child->objectName() + " / " + other->objectName()));
+            }
+        }
+        for (auto [log, base] : {std::pair<QWidget*, QSize>{window->priceLog, {660, 376}},
+                                 {window->waveLog, {660, 376}},
+                                 {window->spiralLog, {660, 376}},
+                                 {window->aboutText, {673, 376}},
+                                 {window->perpetualCalendar, {878, 376}}})
+            QCOMPARE(log->size(), base + grown);
+        QCOMPARE(window->bannerStrip->size(), QSize(size.width(), 49));
+        QCOMPARE(window->rightBanner->geometry().right(), size.width() - 1);
+        QCOMPARE(window->rightBanner->x() - window->leftBanner->geometry().right(), 3);  // gap kept
+        for (auto [button, before] : buttonSizes.asKeyValueRange())
+            QCOMPARE(button->size(), before);
+        const QRect central = window->centralWidget()->rect();
+        QVERIFY(central.contains(window->pages->geometry()));
+        QVERIFY(!window->pages->geometry().intersects(window->bannerStrip->geometry()));
+    }
+
+    void toolsMenuOpensOnePositionCalculator() {
+        QAction* action = window->findChild<QAction*>("NPnl");
+        QVERIFY(action);
+        QCOMPARE(action->text(), QString("盈亏计算…"));
+        const QList<QAction*> tools = window->mainMenu->actions()[2]->menu()->actions();
+        QVERIFY(tools.contains(action));
+        action->trigger();
+        auto* dialog = window->findChild<PositionCalculatorDialog*>();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!dialog->isModal());  // the logs stay usable beside it
+        dialog->buyPriceEdit->setText("10");
+        dialog->close();
+        action->trigger();  // the same dialog again, with what was typed
+        QCOMPARE(window->findChildren<PositionCalculatorDialog*>().size(), 1);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->buyPriceEdit->text(), QString("10"));
     }
 
     void menusAndPageSelection() {
         const QStringList topLevel = {"系统", " ", "工具", " ", "万年历", "关于"};
-        const QList<QAction*> actions = window->mm1->actions();
+        const QList<QAction*> actions = window->mainMenu->actions();
         QCOMPARE(actions.size(), topLevel.size());
         for (int i = 0; i < actions.size(); ++i)
             QCOMPARE(actions[i]->text(), topLevel[i]);
-        QVERIFY(!actions[1]->isEnabled());  // N3
-        QVERIFY(actions[3]->isEnabled());   // N13
+        QVERIFY(!actions[1]->isEnabled());  // spacerAfterSystem
+        QVERIFY(actions[3]->isEnabled());   // spacerAfterTools
         actions[1]->trigger();
         actions[3]->trigger();
-        QCOMPARE(window->pgc1->currentWidget(), window->ts1);  // spacers do nothing
+        QCOMPARE(window->pages->currentWidget(), window->pricePage);  // spacers do nothing
 
         const std::pair<const char*, QWidget*> selections[] = {
-            {"N12", window->ts2},
-            {"N24", window->ts6},
-            {"N20", window->ts7},
-            {"N11", window->ts1},
+            {"N12", window->wavePage},
+            {"N24", window->spiralPage},
+            {"N20", window->calendarPage},
+            {"N11", window->pricePage},
         };
         for (const auto& [name, page] : selections) {
             window->findChild<QAction*>(name)->trigger();
-            QCOMPARE(window->pgc1->currentWidget(), page);
+            QCOMPARE(window->pages->currentWidget(), page);
         }
-        window->N16Click();
-        QCOMPARE(window->pgc1->currentWidget(), window->ts4);
+        window->onShowAboutPage();
+        QCOMPARE(window->pages->currentWidget(), window->aboutPage);
 
         window->findChild<QAction*>("N7")->trigger();
         window->findChild<QAction*>("N5")->trigger();
@@ -135,18 +242,19 @@ class MainWindowTest : public QObject {
     }
 
     void startState() {
-        QVERIFY(window->mmo1->Lines().isEmpty());
-        QVERIFY(window->mmo2->Lines().isEmpty());
-        QCOMPARE(window->mmo5->Lines(), QStringList{QString()});
-        for (TcDateTimePicker* picker :
-             {window->ChnCalendarPicker1, window->ChnCalendarPicker2, window->chnclndrpckr1})
-            QCOMPARE(picker->date(), QDate(2013, 5, 17));
-        QVERIFY(window->rb1Two->isChecked());
-        for (QPushButton* b : {window->btn1, window->btn3, window->btn4, window->btn5})
+        QVERIFY(window->priceLog->lines().isEmpty());
+        QVERIFY(window->waveLog->lines().isEmpty());
+        QCOMPARE(window->spiralLog->lines(), QStringList{QString()});
+        for (DateTimePicker* picker :
+             {window->waveStartPicker, window->waveEndPicker, window->focalDatePicker})
+            QCOMPARE(picker->date(), QDate::currentDate());
+        QVERIFY(window->twoDecimalsButton->isChecked());
+        for (QPushButton* b : {window->highDownButton, window->lowUpButton,
+                               window->resistanceButton, window->supportButton})
             QVERIFY(b->isEnabled());
-        QCOMPARE(window->ProfileName, QString("qvbn"));
-        QVERIFY(!window->RzClockStatus1->text().isEmpty());
-        const QString about = window->redt1->toPlainText();
+        QCOMPARE(FromUtf8(kProfileName), QString("qvbn"));  // the banners' profile
+        QVERIFY(!window->clockPane->text().isEmpty());
+        const QString about = window->aboutText->toPlainText();
         QVERIFY(about.contains("说明:本程序有十六项主要功能\n        \n一、黄金分割法预测价格"));
         QVERIFY(
             about.endsWith("                    奇系列引发谷值\n满月焦点{\n"
@@ -154,58 +262,59 @@ class MainWindowTest : public QObject {
     }
 
     void priceCommandThroughTheWidgets() {
-        typeInto(window->edt2, "20");
-        typeInto(window->edt1, "10");
-        QTest::mouseClick(window->btn1, Qt::LeftButton);
-        QStringList lines = window->mmo1->Lines();
+        typeInto(window->highPriceEdit, "20");
+        typeInto(window->lowPriceEdit, "10");
+        QTest::mouseClick(window->highDownButton, Qt::LeftButton);
+        QStringList lines = window->priceLog->lines();
         QCOMPARE(lines.size(), 4 + 13 + 1);
         QCOMPARE(lines[4], QString("第   1  下跌阻力位  0.191 → 18.09"));
-        QVERIFY(!window->btn1->isEnabled());
-        QVERIFY(window->btn3->isEnabled());
+        QVERIFY(!window->highDownButton->isEnabled());
+        QVERIFY(window->lowUpButton->isEnabled());
 
         // 4 decimals, low up: appended after the first block.
-        window->rb1Four->setChecked(true);
-        QTest::mouseClick(window->btn3, Qt::LeftButton);
-        lines = window->mmo1->Lines();
+        window->fourDecimalsButton->setChecked(true);
+        QTest::mouseClick(window->lowUpButton, Qt::LeftButton);
+        lines = window->priceLog->lines();
         QCOMPARE(lines[18], QString("〓〓〓〓〓〓〓〓〓〓〓低点上涨〓〓〓〓〓〓〓〓〓〓〓"));
         QCOMPARE(lines[22], QString("第   1  上涨目标位  0.191 → 11.9100"));
-        QVERIFY(!window->btn3->isEnabled());
+        QVERIFY(!window->lowUpButton->isEnabled());
 
         // Any edit enables all four again, even to the same value.
-        typeInto(window->edt1, "10");
-        for (QPushButton* b : {window->btn1, window->btn3, window->btn4, window->btn5})
+        typeInto(window->lowPriceEdit, "10");
+        for (QPushButton* b : {window->highDownButton, window->lowUpButton,
+                               window->resistanceButton, window->supportButton})
             QVERIFY(b->isEnabled());
 
         // The clear button leaves exactly the empty line and the header, also when pressed twice.
-        window->btn1->setEnabled(false);
-        QTest::mouseClick(window->btn8, Qt::LeftButton);
-        QTest::mouseClick(window->btn8, Qt::LeftButton);
-        QCOMPARE(window->mmo1->Lines(), (QStringList{"", "以下数值由Tarnvik计算程序自动生成"}));
-        QVERIFY(window->btn1->isEnabled());
+        window->highDownButton->setEnabled(false);
+        QTest::mouseClick(window->clearPriceLogButton, Qt::LeftButton);
+        QTest::mouseClick(window->clearPriceLogButton, Qt::LeftButton);
+        QCOMPARE(window->priceLog->lines(), (QStringList{"", "以下数值由Tarnvik计算程序自动生成"}));
+        QVERIFY(window->highDownButton->isEnabled());
         QVERIFY(effects.boxes.empty());
     }
 
     void priceMessagesLeaveTheLogAndButtonAlone() {
-        QTest::mouseClick(window->btn1, Qt::LeftButton);  // both boxes empty
-        QTest::mouseClick(window->btn3, Qt::LeftButton);
+        QTest::mouseClick(window->highDownButton, Qt::LeftButton);  // both boxes empty
+        QTest::mouseClick(window->lowUpButton, Qt::LeftButton);
         QCOMPARE(effects.boxes.size(), 2u);
         QCOMPARE(effects.boxes[0].text, QString("高点不能为空！"));
         QCOMPARE(effects.boxes[1].text, QString("低点不能为空！"));
         QCOMPARE(effects.boxes[0].caption, QString("Tarnvik股票预测6.0"));
         QVERIFY(!effects.boxes[0].error);
 
-        window->edt2->setText("1.2.3");
-        window->edt1->setText("1");
-        QTest::mouseClick(window->btn5, Qt::LeftButton);
+        window->highPriceEdit->setText("1.2.3");
+        window->lowPriceEdit->setText("1");
+        QTest::mouseClick(window->supportButton, Qt::LeftButton);
         QCOMPARE(effects.boxes.size(), 3u);
         QVERIFY(effects.boxes[2].error);
         QCOMPARE(effects.boxes[2].text, QString("'1.2.3' is not a valid floating point value."));
-        QVERIFY(window->btn5->isEnabled());
-        QVERIFY(window->mmo1->Lines().isEmpty());
+        QVERIFY(window->supportButton->isEnabled());
+        QVERIFY(window->priceLog->lines().isEmpty());
     }
 
     void inputFilterKeepsTheCaret() {
-        QLineEdit* box = window->edt2;
+        QLineEdit* box = window->highPriceEdit;
         typeInto(box, "123");
         box->setCursorPosition(2);
         QTest::keyClick(box, Qt::Key_A);  // "12a3", caret 3
@@ -239,7 +348,7 @@ class MainWindowTest : public QObject {
     void clearedBoxReadsWhatIsTypedNext() {
         QFETCH(QString, typed);
         QFETCH(QString, expected);
-        QLineEdit* box = window->edt2;  // 输入高点
+        QLineEdit* box = window->highPriceEdit;  // 输入高点
         QTest::mouseClick(box, Qt::LeftButton);
         QTest::keyClicks(box, "3456.78");
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -250,28 +359,28 @@ class MainWindowTest : public QObject {
         QCOMPARE(box->text(), expected);
 
         // Emptied by Backspace alone, the other box does the same.
-        QTest::mouseClick(window->edt1, Qt::LeftButton);
-        QTest::keyClicks(window->edt1, "1");
-        QTest::keyClick(window->edt1, Qt::Key_Backspace);
-        QTest::keyClicks(window->edt1, "1");
-        QCOMPARE(window->edt1->text(), QString("1"));
+        QTest::mouseClick(window->lowPriceEdit, Qt::LeftButton);
+        QTest::keyClicks(window->lowPriceEdit, "1");
+        QTest::keyClick(window->lowPriceEdit, Qt::Key_Backspace);
+        QTest::keyClicks(window->lowPriceEdit, "1");
+        QCOMPARE(window->lowPriceEdit->text(), QString("1"));
     }
 
     void savingWritesGbkWithCrLf() {
         QTemporaryDir dir;
         const QString path = dir.filePath("price.txt");
-        window->btn8Click();
-        window->mmo1->Add("用户输入 abc");
+        window->onClearPriceLog();
+        window->priceLog->add("用户输入 abc");
         effects.saveNames = {path, path};
-        window->N2Click();
+        window->onSavePriceLog();
         QCOMPARE(DecodeGbk(ReadFile(path)),
                  QString("\r\n以下数值由Tarnvik计算程序自动生成\r\n用户输入 abc\r\n"));
         QVERIFY(!ReadFile(path).startsWith("\xEF\xBB\xBF"));
         QCOMPARE(ReadFile(path).left(2), QByteArray("\r\n"));
 
         // The dialog proposes nothing the first time, then the last name.
-        window->mmo1->Clear();
-        window->N2Click();
+        window->priceLog->clear();
+        window->onSavePriceLog();
         QCOMPARE(effects.proposedNames, (std::vector<QString>{QString(), path}));
         QCOMPARE(ReadFile(path), QByteArray());  // zero lines, empty file
         QVERIFY(effects.boxes.empty());
@@ -283,9 +392,9 @@ class MainWindowTest : public QObject {
         QTemporaryDir dir;
         const QString path = dir.filePath("log.txt");
         const QString typed = QString::fromUtf8("高点 😀 𠀀 한국어");
-        window->mmo1->Add(typed);
+        window->priceLog->add(typed);
         effects.saveNames = {path};
-        window->N2Click();
+        window->onSavePriceLog();
         QStringDecoder decoder("GB18030");
         QVERIFY(decoder.isValid());
         QCOMPARE(decoder.decode(ReadFile(path)), typed + "\r\n");
@@ -296,135 +405,138 @@ class MainWindowTest : public QObject {
     void savingFailuresAreReportedAndLoseNothing() {
         QTemporaryDir dir;
         const QString path = dir.filePath("kept.txt");
-        window->mmo1->Add("first");
+        window->priceLog->add("first");
         effects.saveNames = {path};
-        window->N2Click();
+        window->onSavePriceLog();
         QCOMPARE(ReadFile(path), QByteArray("first\r\n"));
 
-        window->N2Click();  // cancelled: nothing written
+        window->onSavePriceLog();  // cancelled: nothing written
         QCOMPARE(effects.boxes.size(), 1u);
         QCOMPARE(effects.boxes[0].text, QString("保存文件名为空！"));
 
         // A name that cannot be written: the stop box with the reason; the log keeps its lines.
         effects.saveNames = {dir.filePath("no/such/dir/file.txt"), dir.path()};
-        window->N2Click();
-        window->N2Click();
+        window->onSavePriceLog();
+        window->onSavePriceLog();
         QCOMPARE(effects.boxes.size(), 3u);
         for (std::size_t i = 1; i < 3; ++i) {
             QVERIFY(effects.boxes[i].error);
             QVERIFY(effects.boxes[i].text.startsWith("Cannot create file"));
             QVERIFY(effects.boxes[i].text.endsWith("."));
         }
-        QCOMPARE(window->mmo1->Lines(), QStringList{"first"});
+        QCOMPARE(window->priceLog->lines(), QStringList{"first"});
         QCOMPARE(ReadFile(path), QByteArray("first\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.txt"});
     }
 
     void fontAndColourChangeOnlyThePriceLog() {
-        window->pgc1->setCurrentWidget(window->ts2);  // whichever page is showing
-        const QFont mmo2Font = window->mmo2->font();
+        window->pages->setCurrentWidget(window->wavePage);  // whichever page is showing
+        const QFont mmo2Font = window->waveLog->font();
         QFont chosen = FaceFont("黑体", 20, true);
         effects.fonts = {chosen, std::nullopt};
-        window->N9Click();
-        window->N9Click();  // cancelled
-        QCOMPARE(window->mmo1->font(), chosen);
-        QCOMPARE(window->mmo2->font(), mmo2Font);
+        window->onChoosePriceLogFont();
+        window->onChoosePriceLogFont();  // cancelled
+        QCOMPARE(window->priceLog->font(), chosen);
+        QCOMPARE(window->waveLog->font(), mmo2Font);
         QCOMPARE(effects.initialFonts[0].family(), QString("宋体"));
         QCOMPARE(effects.initialFonts[0].pixelSize(), 19);
         QVERIFY(!effects.initialFonts[0].bold());
         QCOMPARE(effects.initialFonts[1], chosen);
 
         // The colour dialog starts on the log's background: OK at once keeps it, never black.
-        const QColor ground = window->mmo1->palette().color(QPalette::Base);
+        const QColor ground = window->priceLog->palette().color(QPalette::Base);
         QCOMPARE(ground, QColor(Qt::white));
         effects.colors = {QColor(), QColor(Qt::yellow), std::nullopt};
-        window->N10Click();
-        QCOMPARE(window->mmo1->palette().color(QPalette::Base), ground);
-        window->N10Click();
-        window->N10Click();  // cancelled
-        QCOMPARE(window->mmo1->palette().color(QPalette::Base), QColor(Qt::yellow));
-        QVERIFY(window->mmo2->palette().color(QPalette::Base) != QColor(Qt::yellow));
+        window->onChoosePriceLogBackground();
+        QCOMPARE(window->priceLog->palette().color(QPalette::Base), ground);
+        window->onChoosePriceLogBackground();
+        window->onChoosePriceLogBackground();  // cancelled
+        QCOMPARE(window->priceLog->palette().color(QPalette::Base), QColor(Qt::yellow));
+        QVERIFY(window->waveLog->palette().color(QPalette::Base) != QColor(Qt::yellow));
         QCOMPARE(effects.initialColors, (std::vector<QColor>{ground, ground, QColor(Qt::yellow)}));
     }
 
     void wavePageButtonsAppendTheirRuns() {
-        window->pgc1->setCurrentWidget(window->ts2);
-        QTest::mouseClick(window->btn7, Qt::LeftButton);
-        QCOMPARE(window->mmo2->Lines().size(), 758);
-        QCOMPARE(window->mmo2->Lines()[2],
+        window->pages->setCurrentWidget(window->wavePage);
+        QTest::mouseClick(window->indexCyclesButton, Qt::LeftButton);
+        QCOMPARE(window->waveLog->lines().size(), 758);
+        QCOMPARE(window->waveLog->lines()[2],
                  QString("1991 年 01月 30日 (农历 1990年 腊月 十五  星期三 )"));
 
         // The picked time of day (set in the drop-down's time editor) carries into the dates.
-        window->ChnCalendarPicker1->setDate(QDate(2013, 5, 17));
-        window->ChnCalendarPicker1->TimeEditor()->setTime(QTime(18, 44));
-        QCOMPARE(window->ChnCalendarPicker1->time(), QTime(18, 44));
-        QCOMPARE(window->ChnCalendarPicker1->TimeEditor()->parentWidget()->objectName(),
+        window->waveStartPicker->setDate(QDate(2013, 5, 17));
+        window->waveStartPicker->timeEditor()->setTime(QTime(18, 44));
+        QCOMPARE(window->waveStartPicker->time(), QTime(18, 44));
+        QCOMPARE(window->waveStartPicker->timeEditor()->parentWidget()->objectName(),
                  QString("qt_calendar_navigationbar"));
-        window->ChnCalendarPicker2->setDateTime(QDateTime(QDate(2013, 8, 25), QTime(18, 44)));
-        QTest::mouseClick(window->btn9, Qt::LeftButton);
-        QStringList lines = window->mmo2->Lines();
+        window->waveEndPicker->setDateTime(QDateTime(QDate(2013, 8, 25), QTime(18, 44)));
+        QTest::mouseClick(window->waveProjectionButton, Qt::LeftButton);
+        QStringList lines = window->waveLog->lines();
         QCOMPARE(lines.size(), 758 + 51);
         QCOMPARE(lines[758 + 2],
                  QString("第 1 时间位为 2013年06月05日  距起点  19.10天 （0.191黄金位）"));
 
-        window->ChnCalendarPicker1->setDate(QDate(2013, 5, 18));  // a Saturday
-        QTest::mouseClick(window->btn6, Qt::LeftButton);
-        lines = window->mmo2->Lines();
+        window->waveStartPicker->setDate(QDate(2013, 5, 18));  // a Saturday
+        QTest::mouseClick(window->stockCyclesButton, Qt::LeftButton);
+        lines = window->waveLog->lines();
         QCOMPARE(lines.size(), 758 + 51 + 56);
         QVERIFY(lines[758 + 51 + 1].startsWith("2013 年 05月 17日"));
     }
 
     void spiralPageButtonsAppendTheirRuns() {
-        window->pgc1->setCurrentWidget(window->ts6);
-        window->chnclndrpckr1->setDateTime(QDateTime(QDate(2013, 5, 17), QTime(18, 44)));
+        window->pages->setCurrentWidget(window->spiralPage);
+        window->focalDatePicker->setDateTime(QDateTime(QDate(2013, 5, 17), QTime(18, 44)));
         const std::pair<QPushButton*, int> buttons[] = {
-            {window->btn19, 76}, {window->btn18, 107}, {window->btn15, 86},
-            {window->btn20, 45}, {window->btn17, 129},
+            {window->fibonacciButton, 76},
+            {window->lucasButton, 107},
+            {window->spiralTimeButton, 86},
+            {window->carolanSpiralButton, 45},
+            {window->solarMonthProjectionButton, 129},
         };
         int expected = 1;  // the log's first empty line
         for (const auto& [button, count] : buttons) {
             QTest::mouseClick(button, Qt::LeftButton);
             expected += count;
-            QCOMPARE(window->mmo5->Lines().size(), expected);
+            QCOMPARE(window->spiralLog->lines().size(), expected);
         }
-        const QStringList lines = window->mmo5->Lines();
+        const QStringList lines = window->spiralLog->lines();
         QVERIFY(lines.contains("F 2 距焦点 1.00 天的时间为 2013年05月16日  星期四"));
         QVERIFY(lines.contains("F 2 距焦点 .00 天的时间为 2013年05月17日  星期五"));
         QCOMPARE(lines[2], QString("斐波那契推演"));
     }
 
     void clearButtonsOfTheDatePages() {
-        window->mmo2->Add("x");
-        QTest::mouseClick(window->btn16, Qt::LeftButton);
-        QVERIFY(window->mmo2->Lines().isEmpty());
-        window->pgc1->setCurrentWidget(window->ts6);
-        QTest::mouseClick(window->btn2, Qt::LeftButton);
-        QVERIFY(window->mmo5->Lines().isEmpty());
+        window->waveLog->add("x");
+        QTest::mouseClick(window->clearWaveLogButton, Qt::LeftButton);
+        QVERIFY(window->waveLog->lines().isEmpty());
+        window->pages->setCurrentWidget(window->spiralPage);
+        QTest::mouseClick(window->clearSpiralLogButton, Qt::LeftButton);
+        QVERIFY(window->spiralLog->lines().isEmpty());
     }
 
     void editMenuActsOnTheFocusedWidget() {
-        window->pgc1->setCurrentWidget(window->ts2);
-        window->mmo2->Add("copy me");
-        window->mmo2->setFocus();
-        window->mmo2->selectAll();
+        window->pages->setCurrentWidget(window->wavePage);
+        window->waveLog->add("copy me");
+        window->waveLog->setFocus();
+        window->waveLog->selectAll();
         QApplication::clipboard()->clear();
         window->findChild<QAction*>("NCopy")->trigger();
         QCOMPARE(QApplication::clipboard()->text(), QString("copy me"));
 
         // In the read-only about text cut and paste change nothing.
-        window->pgc1->setCurrentWidget(window->ts4);
-        window->redt1->setFocus();
-        window->redt1->selectAll();
-        const QString about = window->redt1->toPlainText();
-        window->NCutClick();
-        window->NPasteClick();
-        QCOMPARE(window->redt1->toPlainText(), about);
+        window->pages->setCurrentWidget(window->aboutPage);
+        window->aboutText->setFocus();
+        window->aboutText->selectAll();
+        const QString about = window->aboutText->toPlainText();
+        window->onCut();
+        window->onPaste();
+        QCOMPARE(window->aboutText->toPlainText(), about);
 
-        window->pgc1->setCurrentWidget(window->ts1);
-        window->edt2->setFocus();
+        window->pages->setCurrentWidget(window->pricePage);
+        window->highPriceEdit->setFocus();
         QApplication::clipboard()->setText("42");
-        window->NPasteClick();
-        QCOMPARE(window->edt2->text(), QString("42"));
+        window->onPaste();
+        QCOMPARE(window->highPriceEdit->text(), QString("42"));
     }
 };
 

@@ -9,34 +9,34 @@ class OutputLogTest : public QObject {
   private slots:
     void emptyLinesAreLines() {
         OutputLog log;
-        QVERIFY(log.Lines().isEmpty());
-        log.Add(QString());
-        QCOMPARE(log.Lines(), QStringList{QString()});
-        log.AddLines({"", "a", "", " "});
-        QCOMPARE(log.Lines(), (QStringList{"", "", "a", "", " "}));
-        log.Clear();
-        QVERIFY(log.Lines().isEmpty());
-        log.Add("x");
-        QCOMPARE(log.Lines(), QStringList{"x"});
+        QVERIFY(log.lines().isEmpty());
+        log.add(QString());
+        QCOMPARE(log.lines(), QStringList{QString()});
+        log.addLines({"", "a", "", " "});
+        QCOMPARE(log.lines(), (QStringList{"", "", "a", "", " "}));
+        log.clear();
+        QVERIFY(log.lines().isEmpty());
+        log.add("x");
+        QCOMPARE(log.lines(), QStringList{"x"});
     }
 
     void longLinesStayOneLine() {
         OutputLog log;
         log.resize(200, 100);
         const QString line(500, QChar(u'字'));
-        log.Add(line);
-        log.Add("next");
-        QCOMPARE(log.Lines(), (QStringList{line, "next"}));
+        log.add(line);
+        log.add("next");
+        QCOMPARE(log.lines(), (QStringList{line, "next"}));
     }
 
     void userEditsCount() {
         OutputLog log;
-        log.Add("abc");
+        log.add("abc");
         log.selectAll();
         QTest::keyClick(&log, Qt::Key_Delete);  // the user empties the box
-        QVERIFY(log.Lines().isEmpty());
+        QVERIFY(log.lines().isEmpty());
         QTest::keyClicks(&log, "typed");
-        QCOMPARE(log.Lines(), QStringList{"typed"});
+        QCOMPARE(log.lines(), QStringList{"typed"});
     }
 };
 

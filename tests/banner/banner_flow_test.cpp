@@ -85,8 +85,8 @@ class BannerFlowTest : public QObject {
         QVERIFY(QDir(root_->path()).mkdir("data"));
         dataDir_ = root_->filePath("data");
         effects_.opened.clear();
-        img2_ = std::make_unique<TbsSkinLinkImage>(effects_);
-        img3_ = std::make_unique<TbsSkinLinkImage>(effects_);
+        img2_ = std::make_unique<LinkImage>(effects_);
+        img3_ = std::make_unique<LinkImage>(effects_);
         img2_->resize(kLeftSize);
         img3_->resize(kRightSize);
     }
@@ -109,10 +109,10 @@ class BannerFlowTest : public QObject {
         QCOMPARE(ReadAll(flow.settingsFile()), settings);
         QCOMPARE(img2_->picture().size(), QSize(30, 20));
         QCOMPARE(img2_->picture().pixelColor(0, 0), QColor(Qt::blue));
-        QCOMPARE(img2_->URL(), "https://a.example/left");
+        QCOMPARE(img2_->url(), "https://a.example/left");
         QCOMPARE(img3_->picture().size(), QSize(500, 80));
         QVERIFY(Near(img3_->picture().pixelColor(0, 0), Qt::green));
-        QCOMPARE(img3_->URL(), "https://a.example/right");
+        QCOMPARE(img3_->url(), "https://a.example/right");
         QVERIFY(QFile::exists(dataFile("fname1.png")));
         QVERIFY(QFile::exists(dataFile("fname2.jpg")));
         QCOMPARE(img3_->size(), kRightSize);  // the widget keeps its size
@@ -137,7 +137,7 @@ class BannerFlowTest : public QObject {
         QCOMPARE(server.requests("/qvbn.rar"), 2);
         QCOMPARE(server.requests("/left.png"), 1);
         QCOMPARE(ReadAll(flow.settingsFile()), changed);
-        QCOMPARE(img2_->URL(), "http://a.example/1");
+        QCOMPARE(img2_->url(), "http://a.example/1");
         QCOMPARE(flow.BannersLoaded(), 1);
     }
 
@@ -155,9 +155,9 @@ class BannerFlowTest : public QObject {
 
         QCOMPARE(ReadAll(flow.settingsFile()), settings);
         QCOMPARE(img2_->picture().pixelColor(0, 0), QColor(Qt::blue));
-        QCOMPARE(img2_->URL(), "https://a.example/left");
+        QCOMPARE(img2_->url(), "https://a.example/left");
         QVERIFY(IsPlaceholder(img3_->picture(), kRightSize));
-        QCOMPARE(img3_->URL(), kSiteUrl);
+        QCOMPARE(img3_->url(), kSiteUrl);
     }
 
     // Only an answer that is banner settings replaces the settings file; anything else served
@@ -217,7 +217,7 @@ class BannerFlowTest : public QObject {
         QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
 
         QCOMPARE(img2_->picture().pixelColor(0, 0), QColor(Qt::blue));
-        QCOMPARE(img2_->URL(), "http://a.example/l");
+        QCOMPARE(img2_->url(), "http://a.example/l");
         QVERIFY(IsPlaceholder(img3_->picture(), kRightSize));
     }
 
@@ -239,7 +239,7 @@ class BannerFlowTest : public QObject {
         QVERIFY(IsPlaceholder(img2_->picture(), kLeftSize));
         QVERIFY(IsPlaceholder(img3_->picture(), kRightSize));
         QCOMPARE(QDir(dataDir_).entryList(QDir::Files), QStringList());
-        for (TbsSkinLinkImage* image : {img2_.get(), img3_.get()}) {
+        for (LinkImage* image : {img2_.get(), img3_.get()}) {
             image->show();
             QTest::mouseClick(image, Qt::LeftButton);
         }
@@ -278,11 +278,11 @@ class BannerFlowTest : public QObject {
         if (cached) {
             QCOMPARE(ReadAll(dataFile("fname1.png")), good);
             QCOMPARE(img2_->picture().pixelColor(0, 0), QColor(Qt::blue));
-            QCOMPARE(img2_->URL(), "http://a.example/");
+            QCOMPARE(img2_->url(), "http://a.example/");
         } else {
             QVERIFY(!QFile::exists(dataFile("fname1.png")));
             QVERIFY(IsPlaceholder(img2_->picture(), kLeftSize));
-            QCOMPARE(img2_->URL(), kSiteUrl);
+            QCOMPARE(img2_->url(), kSiteUrl);
         }
     }
 
@@ -317,7 +317,7 @@ class BannerFlowTest : public QObject {
 
         if (shown) {
             QVERIFY(Near(img2_->picture().pixelColor(0, 0), Qt::red));
-            QCOMPARE(img2_->URL(), "http://a.example/");
+            QCOMPARE(img2_->url(), "http://a.example/");
         } else {
             QVERIFY(IsPlaceholder(img2_->picture(), kLeftSize));
         }
@@ -364,10 +364,10 @@ class BannerFlowTest : public QObject {
     void clickOpensOnlyWebAddresses() {
         QFETCH(QString, link);
         QFETCH(bool, opened);
-        img2_->setURL(link);
+        img2_->setUrl(link);
         img2_->show();
         int clicks = 0;
-        connect(img2_.get(), &TbsSkinLinkImage::clicked, this, [&] { ++clicks; });
+        connect(img2_.get(), &LinkImage::clicked, this, [&] { ++clicks; });
         QTest::mouseClick(img2_.get(), Qt::RightButton);
         QTest::mouseClick(img2_.get(), Qt::LeftButton);
         QCOMPARE(clicks, 1);
@@ -440,8 +440,8 @@ class BannerFlowTest : public QObject {
     std::unique_ptr<QTemporaryDir> root_;
     QString dataDir_;
     FakeUiEffects effects_;
-    std::unique_ptr<TbsSkinLinkImage> img2_;
-    std::unique_ptr<TbsSkinLinkImage> img3_;
+    std::unique_ptr<LinkImage> img2_;
+    std::unique_ptr<LinkImage> img3_;
 };
 
 }  // namespace tarnvik

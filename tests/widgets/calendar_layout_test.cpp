@@ -5,7 +5,7 @@
 namespace tarnvik {
 namespace {
 
-TEST(DistributeCells, InitialSizeAndMainWindowInstance) {
+TEST(distributeCells, InitialSizeAndMainWindowInstance) {
     // Grid 298 x 186 (initial size with title) and 863 x 309 (the main window's, week numbers).
     EXPECT_EQ(RowHeights(186, 18), (std::array<int, 7>{18, 27, 27, 27, 27, 27, 33}));
     EXPECT_EQ(ColumnWidths(298, 6), (std::array<int, 9>{6, 40, 40, 40, 40, 40, 40, 40, 12}));
@@ -14,7 +14,7 @@ TEST(DistributeCells, InitialSizeAndMainWindowInstance) {
               (std::array<int, 9>{18, 119, 119, 119, 119, 119, 119, 119, 12}));
 }
 
-TEST(DistributeCells, RowsAndColumnsFillTheClientExactly) {
+TEST(distributeCells, RowsAndColumnsFillTheClientExactly) {
     for (int extent = 30; extent < 1200; extent += 7) {
         int height = 0;
         for (int h : RowHeights(extent, 18))

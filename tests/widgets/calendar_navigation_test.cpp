@@ -29,13 +29,13 @@ QAction* Item(QMenu* menu, const QString& name) {
     return nullptr;
 }
 
-QPoint Centre(const TChnCalendar& c, int column, int row) {
-    return c.DayGrid()->CellRect(column, row).center();
+QPoint Centre(const ChineseCalendar& c, int column, int row) {
+    return c.dayGrid()->cellRect(column, row).center();
 }
 
-void CloseMenus(const TChnCalendar& c) {
-    c.MonthMenu()->hide();
-    c.YearMenu()->hide();
+void CloseMenus(const ChineseCalendar& c) {
+    c.monthMenu()->hide();
+    c.yearMenu()->hide();
 }
 
 }  // namespace
@@ -86,28 +86,28 @@ void CalendarNavigationTest::spinnerStepsKeepTheDay() {
         {"January of year 1 up", ComposeDateTime(Day(1, 1, 31), time), Month, 1, Day(1, 2, 28)},
     };
     for (const Case& test : cases) {
-        TChnCalendar c;
-        c.SetDateTime(test.start);
-        QSignalSpy changes(&c, &TChnCalendar::OnChange);
-        (test.spinner == Month ? c.MonthSpin() : c.YearSpin())->Step(test.delta);
+        ChineseCalendar c;
+        c.setDateValue(test.start);
+        QSignalSpy changes(&c, &ChineseCalendar::changed);
+        (test.spinner == Month ? c.monthSpin() : c.yearSpin())->step(test.delta);
         const DateValue expected = test.expected == 0 ? test.start : test.expected;
-        QVERIFY2(c.DateTime() == expected, test.name);
+        QVERIFY2(c.dateValue() == expected, test.name);
         QCOMPARE(changes.count(), test.expected == 0 ? 0 : 1);
         const CivilDate shown = DecodeDate(expected);
-        QVERIFY2(c.YearSpin()->Position() == shown.year, test.name);
-        QVERIFY2(c.MonthSpin()->Position() == shown.month, test.name);
-        QCOMPARE(c.YearLabel()->text(), QString::number(shown.year));
+        QVERIFY2(c.yearSpin()->position() == shown.year, test.name);
+        QVERIFY2(c.monthSpin()->position() == shown.month, test.name);
+        QCOMPARE(c.yearLabel()->text(), QString::number(shown.year));
     }
 
     // Below year 1 no day exists: the step is refused like one after December 2100.
-    TChnCalendar c;
-    c.SetDateTime(Day(1, 1, 5));
-    QSignalSpy changes(&c, &TChnCalendar::OnChange);
-    c.MonthSpin()->Step(-1);
-    QCOMPARE(c.DateTime(), Day(1, 1, 5));
+    ChineseCalendar c;
+    c.setDateValue(Day(1, 1, 5));
+    QSignalSpy changes(&c, &ChineseCalendar::changed);
+    c.monthSpin()->step(-1);
+    QCOMPARE(c.dateValue(), Day(1, 1, 5));
     QCOMPARE(changes.count(), 0);
-    QCOMPARE(c.YearSpin()->Position(), 1);
-    QCOMPARE(c.MonthSpin()->Position(), 1);
+    QCOMPARE(c.yearSpin()->position(), 1);
+    QCOMPARE(c.monthSpin()->position(), 1);
 }
 
 // The wheel over the grid steps months, up (away from the user) to earlier ones, and stops at
@@ -128,18 +128,18 @@ void CalendarNavigationTest::wheelStepsMonths() {
         {"down at December 2100", Day(2100, 12, 20), -120, Day(2100, 12, 20)},
     };
     for (const Case& test : cases) {
-        TChnCalendar c;
+        ChineseCalendar c;
         c.resize(600, 400);
         c.show();
-        c.SetDateTime(test.start);
-        const QPointF at = c.DayGrid()->CellRect(3, 3).center();
-        QWheelEvent wheel(at, c.DayGrid()->mapToGlobal(at), QPoint(), QPoint(0, test.angle),
+        c.setDateValue(test.start);
+        const QPointF at = c.dayGrid()->cellRect(3, 3).center();
+        QWheelEvent wheel(at, c.dayGrid()->mapToGlobal(at), QPoint(), QPoint(0, test.angle),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(c.DayGrid(), &wheel);
-        QVERIFY2(c.DateTime() == test.expected, test.name);
+        QApplication::sendEvent(c.dayGrid(), &wheel);
+        QVERIFY2(c.dateValue() == test.expected, test.name);
         const CivilDate shown = DecodeDate(test.expected);
-        QVERIFY2(c.MonthSpin()->Position() == shown.month, test.name);
-        QVERIFY2(c.YearSpin()->Position() == shown.year, test.name);
+        QVERIFY2(c.monthSpin()->position() == shown.month, test.name);
+        QVERIFY2(c.yearSpin()->position() == shown.year, test.name);
     }
 }
 
@@ -166,38 +166,38 @@ void CalendarNavigationTest::yearTextsHoweverTheDateWasReached() {
     for (const Case& test : cases) {
         const DateValue target = Day(test.year, test.month, test.day);
         for (const Path path : {Direct, MonthForward, MonthBack, YearForward, YearBack}) {
-            TChnCalendar c;
+            ChineseCalendar c;
             const int monthDelta = path == MonthForward ? 1 : path == MonthBack ? -1 : 0;
             const int yearDelta = path == YearForward ? 1 : path == YearBack ? -1 : 0;
             QDate start = QDate(test.year, test.month, test.day).addMonths(-monthDelta);
             start = start.addYears(-yearDelta);
-            c.SetDateTime(Day(start.year(), start.month(), start.day()));
-            if (monthDelta != 0) c.MonthSpin()->Step(monthDelta);
-            if (yearDelta != 0) c.YearSpin()->Step(yearDelta);
-            if (path == Direct) c.SetDateTime(target);
+            c.setDateValue(Day(start.year(), start.month(), start.day()));
+            if (monthDelta != 0) c.monthSpin()->step(monthDelta);
+            if (yearDelta != 0) c.yearSpin()->step(yearDelta);
+            if (path == Direct) c.setDateValue(target);
             const QString where = QStringLiteral("%1-%2-%3 path %4")
                                       .arg(test.year)
                                       .arg(test.month)
                                       .arg(test.day)
                                       .arg(static_cast<int>(path));
-            QVERIFY2(c.DateTime() == target, qPrintable(where));
-            QVERIFY2(c.Cell(kYearCycleCell).DayText == test.yearName, qPrintable(where));
-            QVERIFY2(c.Cell(kAnimalCell).DayText == test.animal, qPrintable(where));
-            QVERIFY2(c.SelectedLabel()->text().startsWith(QString::fromUtf8(test.summary)),
-                     qPrintable(where + " " + c.SelectedLabel()->text()));
+            QVERIFY2(c.dateValue() == target, qPrintable(where));
+            QVERIFY2(c.cell(kYearCycleCell).DayText == test.yearName, qPrintable(where));
+            QVERIFY2(c.cell(kAnimalCell).DayText == test.animal, qPrintable(where));
+            QVERIFY2(c.selectedLabel()->text().startsWith(QString::fromUtf8(test.summary)),
+                     qPrintable(where + " " + c.selectedLabel()->text()));
         }
     }
 }
 
 void CalendarNavigationTest::monthMenuItemsAndTags() {
-    TChnCalendar c;
+    ChineseCalendar c;
     c.show();  // the menus are built with the window
     QVERIFY(QTest::qWaitForWindowExposed(&c));
-    const QList<QAction*> items = c.MonthMenu()->actions();
+    const QList<QAction*> items = c.monthMenu()->actions();
     QCOMPARE(items.size(), 14);
     QCOMPARE(items[0]->objectName(), QStringLiteral("MenuMonth_ToDay"));
     QCOMPARE(items[0]->text(), QStringLiteral("今日"));
-    QCOMPARE(c.MonthMenu()->defaultAction(), items[0]);
+    QCOMPARE(c.monthMenu()->defaultAction(), items[0]);
     QVERIFY(items[0]->font().bold());
     QVERIFY(items[1]->isSeparator());
     QCOMPARE(items[1]->objectName(), QStringLiteral("MenuMonth_ToDay_"));
@@ -211,10 +211,10 @@ void CalendarNavigationTest::monthMenuItemsAndTags() {
 }
 
 void CalendarNavigationTest::yearMenuItemsAndTags() {
-    TChnCalendar c;
+    ChineseCalendar c;
     c.show();
     QVERIFY(QTest::qWaitForWindowExposed(&c));
-    QMenu* menu = c.YearMenu();
+    QMenu* menu = c.yearMenu();
     const QList<QAction*> items = menu->actions();
     QCOMPARE(items.size(), 24);  // 今日, -, 历史日期, -, 20 decades
     QCOMPARE(items[0]->objectName(), QStringLiteral("MenuYear_ToDay"));
@@ -272,41 +272,41 @@ void CalendarNavigationTest::yearMenuItemsAndTags() {
 }
 
 void CalendarNavigationTest::menuPicksKeepTheDay() {
-    TChnCalendar c;
+    ChineseCalendar c;
     c.show();
     QVERIFY(QTest::qWaitForWindowExposed(&c));
-    c.SetDateTime(Day(2012, 1, 30));
-    Item(c.MonthMenu(), QStringLiteral("MenuMonth_1"))->trigger();  // February
-    QCOMPARE(c.DateTime(), Day(2012, 2, 29));
-    c.SetDateTime(Day(2013, 1, 30));
-    Item(c.MonthMenu(), QStringLiteral("MenuMonth_1"))->trigger();
-    QCOMPARE(c.DateTime(), Day(2013, 2, 28));
+    c.setDateValue(Day(2012, 1, 30));
+    Item(c.monthMenu(), QStringLiteral("MenuMonth_1"))->trigger();  // February
+    QCOMPARE(c.dateValue(), Day(2012, 2, 29));
+    c.setDateValue(Day(2013, 1, 30));
+    Item(c.monthMenu(), QStringLiteral("MenuMonth_1"))->trigger();
+    QCOMPARE(c.dateValue(), Day(2013, 2, 28));
 
-    QMenu* history = Item(c.YearMenu(), QStringLiteral("MenuYear_History"))->menu();
+    QMenu* history = Item(c.yearMenu(), QStringLiteral("MenuYear_History"))->menu();
     QMenu* century = Item(history, QStringLiteral("MenuYear_History_1710"))->menu();
     Item(century, QStringLiteral("MenuYear_History_1720"))->trigger();
-    QCOMPARE(c.DateTime(), Day(1720, 2, 28));
-    QCOMPARE(c.YearSpin()->Position(), 1720);
+    QCOMPARE(c.dateValue(), Day(1720, 2, 28));
+    QCOMPARE(c.yearSpin()->position(), 1720);
 
     const DateValue before = NowLocal();
-    Item(c.YearMenu(), QStringLiteral("MenuYear_ToDay"))->trigger();
-    QVERIFY(c.DateTime() >= before && c.DateTime() <= NowLocal());
+    Item(c.yearMenu(), QStringLiteral("MenuYear_ToDay"))->trigger();
+    QVERIFY(c.dateValue() >= before && c.dateValue() <= NowLocal());
 }
 
 void CalendarNavigationTest::titlePartsOpenTheirMenus() {
-    TChnCalendar c;
+    ChineseCalendar c;
     c.show();
     QVERIFY(QTest::qWaitForWindowExposed(&c));
-    c.SetDateTime(Day(2015, 3, 18));
-    QTest::mouseClick(c.MonthLabel(), Qt::LeftButton);
-    QVERIFY(c.MonthMenu()->isVisible());
+    c.setDateValue(Day(2015, 3, 18));
+    QTest::mouseClick(c.monthLabel(), Qt::LeftButton);
+    QVERIFY(c.monthMenu()->isVisible());
     CloseMenus(c);
-    QTest::mouseClick(c.YearLabel(), Qt::LeftButton);
-    QVERIFY(c.YearMenu()->isVisible());
+    QTest::mouseClick(c.yearLabel(), Qt::LeftButton);
+    QVERIFY(c.yearMenu()->isVisible());
     CloseMenus(c);
     // A right click on the year or month parts pops up their menu as well.
     for (const auto& [part, menu] :
-         {std::pair{c.YearLabel(), c.YearMenu()}, std::pair{c.MonthLabel(), c.MonthMenu()}}) {
+         {std::pair{c.yearLabel(), c.yearMenu()}, std::pair{c.monthLabel(), c.monthMenu()}}) {
         QContextMenuEvent rightClick(QContextMenuEvent::Mouse, {2, 2},
                                      part->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(part, &rightClick);
@@ -314,88 +314,88 @@ void CalendarNavigationTest::titlePartsOpenTheirMenus() {
         CloseMenus(c);
     }
     // The summary line does nothing.
-    QSignalSpy changes(&c, &TChnCalendar::OnChange);
-    QTest::mouseClick(c.SelectedLabel(), Qt::LeftButton);
-    QVERIFY(!c.MonthMenu()->isVisible() && !c.YearMenu()->isVisible());
+    QSignalSpy changes(&c, &ChineseCalendar::changed);
+    QTest::mouseClick(c.selectedLabel(), Qt::LeftButton);
+    QVERIFY(!c.monthMenu()->isVisible() && !c.yearMenu()->isVisible());
     QCOMPARE(changes.count(), 0);
 }
 
 void CalendarNavigationTest::todayLinkSetsNowEachTime() {
-    TChnCalendar c;
+    ChineseCalendar c;
     c.show();
     QVERIFY(QTest::qWaitForWindowExposed(&c));
-    c.SetDateTime(Day(2015, 3, 18));
-    QSignalSpy changes(&c, &TChnCalendar::OnChange);
+    c.setDateValue(Day(2015, 3, 18));
+    QSignalSpy changes(&c, &ChineseCalendar::changed);
     const DateValue before = NowLocal();
-    QTest::mouseClick(c.TodayLink(), Qt::LeftButton);
-    QVERIFY(c.DateTime() >= before);
+    QTest::mouseClick(c.todayLink(), Qt::LeftButton);
+    QVERIFY(c.dateValue() >= before);
     QTest::qWait(5);  // the time of day moves on
-    QTest::mouseClick(c.TodayLink(), Qt::LeftButton);
+    QTest::mouseClick(c.todayLink(), Qt::LeftButton);
     QCOMPARE(changes.count(), 2);
-    QTest::mouseClick(c.TodayLink(), Qt::RightButton);
+    QTest::mouseClick(c.todayLink(), Qt::RightButton);
     QCOMPARE(changes.count(), 2);
 }
 
 void CalendarNavigationTest::rightClickOnTheGrid() {
-    TChnCalendar c;
+    ChineseCalendar c;
     c.show();
     QVERIFY(QTest::qWaitForWindowExposed(&c));
-    TDayGrid* grid = c.DayGrid();
+    DayGrid* grid = c.dayGrid();
     auto rightClick = [&] {
         const QPoint at = Centre(c, 3, 3);
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, grid->mapToGlobal(at));
         QApplication::sendEvent(grid, &event);
     };
-    c.SetShowTitle(false);
+    c.setShowTitle(false);
     rightClick();
-    QVERIFY(c.YearMenu()->isVisible());
+    QVERIFY(c.yearMenu()->isVisible());
     CloseMenus(c);
 
-    c.SetShowTitle(true);
+    c.setShowTitle(true);
     rightClick();
-    QVERIFY(!c.YearMenu()->isVisible());
+    QVERIFY(!c.yearMenu()->isVisible());
     QMenu own;
     own.addAction(QStringLiteral("own"));
-    c.SetPopupMenu(&own);
+    c.setPopupMenu(&own);
     rightClick();
     QVERIFY(own.isVisible());
-    QVERIFY(!c.YearMenu()->isVisible());
+    QVERIFY(!c.yearMenu()->isVisible());
     own.hide();
 }
 
 void CalendarNavigationTest::clicksOnCellsWithoutADayChangeNothing() {
-    TChnCalendar c;
+    ChineseCalendar c;
     c.show();
     QVERIFY(QTest::qWaitForWindowExposed(&c));
     const DateValue x = Day(2015, 3, 18) + 0.5;
-    c.SetDateTime(x);  // March 2015 fills cells 1 to 31
-    QSignalSpy changes(&c, &TChnCalendar::OnChange);
+    c.setDateValue(x);  // March 2015 fills cells 1 to 31
+    QSignalSpy changes(&c, &ChineseCalendar::changed);
     const QPoint cells[] = {{4, 5} /* cell 32 */,     {2, 6}, {5, 6} /* star sign */, {3, 0},
                             {0, 2} /* week number */, {8, 2}};
     for (const QPoint& cell : cells) {
-        QTest::mouseClick(c.DayGrid(), Qt::LeftButton, {}, Centre(c, cell.x(), cell.y()));
-        QCOMPARE(c.DateTime(), x);
-        QCOMPARE(c.DayGrid()->Col(), 4);
-        QCOMPARE(c.DayGrid()->Row(), 3);
+        QTest::mouseClick(c.dayGrid(), Qt::LeftButton, {}, Centre(c, cell.x(), cell.y()));
+        QCOMPARE(c.dateValue(), x);
+        QCOMPARE(c.dayGrid()->col(), 4);
+        QCOMPARE(c.dayGrid()->row(), 3);
     }
     QCOMPARE(changes.count(), 0);
 }
 
 void CalendarNavigationTest::clickingTheSelectedDayDropsTheTimeOfDay() {
-    TChnCalendar c;
+    ChineseCalendar c;
     c.show();
     QVERIFY(QTest::qWaitForWindowExposed(&c));
-    c.SetDateTime(Day(2015, 3, 18) + 0.5);
-    QSignalSpy changes(&c, &TChnCalendar::OnChange);
-    QTest::mouseClick(c.DayGrid(), Qt::LeftButton, {}, Centre(c, 4, 3));
-    QCOMPARE(c.DateTime(), Day(2015, 3, 18));
+    c.setDateValue(Day(2015, 3, 18) + 0.5);
+    QSignalSpy changes(&c, &ChineseCalendar::changed);
+    QTest::mouseClick(c.dayGrid(), Qt::LeftButton, {}, Centre(c, 4, 3));
+    QCOMPARE(c.dateValue(), Day(2015, 3, 18));
     QCOMPARE(changes.count(), 1);
-    QTest::mouseClick(c.DayGrid(), Qt::LeftButton, {}, Centre(c, 4, 3));
+    QTest::mouseClick(c.dayGrid(), Qt::LeftButton, {}, Centre(c, 4, 3));
     QCOMPARE(changes.count(), 1);
 }
 
 void CalendarNavigationTest::arrowKeysMoveOnlyBetweenDays() {
-    TChnCalendar c;
+    ChineseCalendar c;
     c.show();
     QVERIFY(QTest::qWaitForWindowExposed(&c));
     struct Case {
@@ -424,54 +424,54 @@ void CalendarNavigationTest::arrowKeysMoveOnlyBetweenDays() {
         {Day(2015, 8, 19), Qt::Key_Home, Qt::ControlModifier, 0},  // 1 August is a Saturday
     };
     for (const Case& test : cases) {
-        c.SetDateTime(test.start);
-        const int row = c.DayGrid()->Row();
-        const int column = c.DayGrid()->Col();
-        QTest::keyClick(c.DayGrid(), test.key, test.modifiers);
+        c.setDateValue(test.start);
+        const int row = c.dayGrid()->row();
+        const int column = c.dayGrid()->col();
+        QTest::keyClick(c.dayGrid(), test.key, test.modifiers);
         const DateValue expected = test.expected == 0 ? test.start : test.expected;
-        QCOMPARE(c.DateTime(), expected);
+        QCOMPARE(c.dateValue(), expected);
         if (test.expected == 0) {
-            QCOMPARE(c.DayGrid()->Row(), row);
-            QCOMPARE(c.DayGrid()->Col(), column);
+            QCOMPARE(c.dayGrid()->row(), row);
+            QCOMPARE(c.dayGrid()->col(), column);
         }
     }
 
     // A refused move still reports a click: with the pointer on the current day it selects.
-    c.SetDateTime(Day(2015, 3, 1));
-    QCursor::setPos(c.DayGrid()->mapToGlobal(Centre(c, 1, 1)));
-    QSignalSpy selects(&c, &TChnCalendar::OnDateSelect);
-    QTest::keyClick(c.DayGrid(), Qt::Key_Left);
+    c.setDateValue(Day(2015, 3, 1));
+    QCursor::setPos(c.dayGrid()->mapToGlobal(Centre(c, 1, 1)));
+    QSignalSpy selects(&c, &ChineseCalendar::dateSelected);
+    QTest::keyClick(c.dayGrid(), Qt::Key_Left);
     QCOMPARE(selects.count(), 1);
 }
 
 void CalendarNavigationTest::singleClickOnAnotherDayEventOrder() {
-    TChnCalendar c;
+    ChineseCalendar c;
     c.show();
     QVERIFY(QTest::qWaitForWindowExposed(&c));
-    c.SetDateTime(Day(2015, 3, 18));  // row 3, column 4
-    TDayGrid* grid = c.DayGrid();
+    c.setDateValue(Day(2015, 3, 18));  // row 3, column 4
+    DayGrid* grid = c.dayGrid();
     QTest::mouseClick(grid, Qt::LeftButton, {}, Centre(c, 4, 3));  // sets MousePressed
 
     QStringList events;
-    connect(&c, &TChnCalendar::OnDateSelect, [&] { events << QStringLiteral("select"); });
-    connect(&c, &TChnCalendar::OnChange, [&] { events << QStringLiteral("change"); });
-    connect(&c, &TChnCalendar::OnDateClick, [&] { events << QStringLiteral("click"); });
+    connect(&c, &ChineseCalendar::dateSelected, [&] { events << QStringLiteral("select"); });
+    connect(&c, &ChineseCalendar::changed, [&] { events << QStringLiteral("change"); });
+    connect(&c, &ChineseCalendar::dateClicked, [&] { events << QStringLiteral("click"); });
     const QPoint x = Centre(c, 5, 1);  // 5 March: another row and column
     QCursor::setPos(grid->mapToGlobal(x));
     QTest::mousePress(grid, Qt::LeftButton, {}, x);
-    QCOMPARE(c.DateTime(), Day(2015, 3, 5));
+    QCOMPARE(c.dateValue(), Day(2015, 3, 5));
     QCOMPARE(events, QStringList({"select", "change", "click"}));
     QTest::mouseRelease(grid, Qt::LeftButton, {}, x);
     QCOMPARE(events, QStringList({"select", "change", "click", "select"}));
 }
 
 void CalendarNavigationTest::keysAfterAPressFireDateClickUntilThePointerLeaves() {
-    TChnCalendar c;
+    ChineseCalendar c;
     c.show();
     QVERIFY(QTest::qWaitForWindowExposed(&c));
-    c.SetDateTime(Day(2015, 3, 18));
-    TDayGrid* grid = c.DayGrid();
-    QSignalSpy clicks(&c, &TChnCalendar::OnDateClick);
+    c.setDateValue(Day(2015, 3, 18));
+    DayGrid* grid = c.dayGrid();
+    QSignalSpy clicks(&c, &ChineseCalendar::dateClicked);
     QTest::keyClick(grid, Qt::Key_Right);
     QCOMPARE(clicks.count(), 0);  // no press yet
     QTest::mouseClick(grid, Qt::LeftButton, {}, Centre(c, 4, 3));
@@ -479,10 +479,10 @@ void CalendarNavigationTest::keysAfterAPressFireDateClickUntilThePointerLeaves()
     QTest::keyClick(grid, Qt::Key_Right);
     QCOMPARE(clicks.count(), 1);
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(c.YearLabel(), &leave);  // leaving any part clears the flag
+    QApplication::sendEvent(c.yearLabel(), &leave);  // leaving any part clears the flag
     QTest::keyClick(grid, Qt::Key_Right);
     QCOMPARE(clicks.count(), 1);
-    QCOMPARE(c.DateTime(), Day(2015, 3, 20));
+    QCOMPARE(c.dateValue(), Day(2015, 3, 20));
 }
 
 }  // namespace tarnvik

@@ -1,0 +1,164 @@
+#include "app/window_settings.h"
+
+#include "widgets/qt_text.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+#include <variant>
+
+namespace tarnvik {
+namespace {
+
+// Keys of the file; the log and picker keys in the order of WindowState's enums.
+constexpr const char* kDecimalsKey = "prices/decimals";
+constexpr std::array<const char*, WindowState::kLogCount> kLogKeys = {"logs/price", "logs/wave",
+                                                                      "logs/spiral"};
+constexpr const char* kGeometryKey = "window/geometry";
+constexpr std::array<const char*, WindowState::kPickerCount> kPickerKeys = {
+    "pickers/waveStart", "pickers/waveEnd", "pickers/focalDate"};
+constexpr const char* kSaveFolderKey = "files/saveFolder";
+constexpr const char* kMarksVisibleKey = "calendar/marksVisible";
+constexpr const char* kCommissionKey = "calculator/commission";
+constexpr const char* kMinimumCommissionKey = "calculator/minimumCommission";
+constexpr const char* kStampDutyKey = "calculator/stampDuty";
+constexpr const char* kTransferFeeKey = "calculator/transferFee";
+
+// A window larger than this is a damaged value, not a screen.
+constexpr int kLargestExtent = 16384;
+constexpr int kSmallestWidth = 880;
+constexpr int kSmallestHeight = 488;
+
+QString Key(const char* group, const char* field) {
+    return QString::fromLatin1(group) + u'/' + QString::fromLatin1(field);
+}
+
+std::optional<QString> ReadString(const QSettings& file, const QString& key) {
+    const QVariant value = file.value(key);
+    if (value.typeId() != QMetaType::QString) return std::nullopt;
+    return value.toString();
+}
+
+std::optional<QColor> ReadColour(const QSettings& file, const QString& key) {
+    const std::optional<QString> text = ReadString(file, key);
+    if (!text) return std::nullopt;
+    const QColor colour = QColor::fromString(*text);
+    if (!colour.isValid()) return std::nullopt;
+    return colour;
+}
+
+std::optional<LogLook> ReadLog(const QSettings& file, const char* group) {
+    const std::optional<QString> fontText = ReadString(file, Key(group, "font"));
+    const std::optional<QColor> text = ReadColour(file, Key(group, "text"));
+    const std::optional<QColor> background = ReadColour(file, Key(group, "background"));
+    QFont font;
+    if (!fontText || !font.fromString(*fontText) || !text || !background) return std::nullopt;
+    if (font.pointSizeF() > 200 || font.pixelSize() > 300) return std::nullopt;
+    return LogLook{font, *text, *background};
+}
+
+std::optional<QRect> ReadGeometry(const QSettings& file) {
+    const QVariant value = file.value(QString::fromLatin1(kGeometryKey));
+    if (value.typeId() != QMetaType::QRect) return std::nullopt;
+    const QRect rect = value.toRect();
+    const bool sane = rect.width() >= kSmallestWidth && rect.height() >= kSmallestHeight &&
+                      rect.width() <= kLargestExtent && rect.height() <= kLargestExtent &&
+                      std::abs(rect.x()) <= kLargestExtent && std::abs(rect.y()) <= kLargestExtent;
+    if (!sane) return std::nullopt;
+    return rect;
+}
+
+std::optional<QDateTime> ReadPicker(const QSettings& file, const char* key) {
+    const std::optional<QString> text = ReadString(file, QString::fromLatin1(key));
+    if (!text) return std::nullopt;
+    const QDateTime value = QDateTime::fromString(*text, Qt::ISODate);
+    if (!value.isValid() || value.date().year() < 1 || value.date().year() > 9999)
+        return std::nullopt;
+    return value;
+}
+
+// The four rates, checked by the calculator's own reader on a sample trade.
+std::optional<PositionTexts> ReadFeeRates(const QSettings& file) {
+    PositionTexts rates = DefaultRateTexts();
+    rates.buyPrice = rates.sellPrice = "10";
+    rates.shares = "100";
+    const std::pair<const char*, std::string*> fields[] = {
+        {kCommissionKey, &rates.commission},
+        {kMinimumCommissionKey, &rates.minimumCommission},
+        {kStampDutyKey, &rates.stampDuty},
+        {kTransferFeeKey, &rates.transferFee},
+    };
+    for (const auto& [key, field] : fields) {
+        const std::optional<QString> text = ReadString(file, QString::fromLatin1(key));
+        if (!text) return std::nullopt;
+        *field = text->toStdString();
+    }
+    if (std::holds_alternative<std::string>(ReadPositionTexts(rates))) return std::nullopt;
+    return rates;
+}
+
+}  // namespace
+
+QString WindowSettings::defaultFilePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/tarnvik/tarnvik.conf");
+}
+
+WindowState WindowSettings::load() const {
+    WindowState state;
+    const QSettings file(filePath_, QSettings::IniFormat);
+    if (file.status() != QSettings::NoError) return state;  // damaged or unreadable: defaults
+
+    const QVariant decimals = file.value(QString::fromLatin1(kDecimalsKey));
+    bool isNumber = false;
+    const int places = decimals.toString().toInt(&isNumber);
+    if (decimals.typeId() == QMetaType::QString && isNumber && (places == 2 || places == 4))
+        state.decimals = places;
+    for (int i = 0; i < WindowState::kLogCount; ++i)
+        state.logs[static_cast<std::size_t>(i)] =
+            ReadLog(file, kLogKeys[static_cast<std::size_t>(i)]);
+    state.geometry = ReadGeometry(file);
+    for (int i = 0; i < WindowState::kPickerCount; ++i)
+        state.pickers[static_cast<std::size_t>(i)] =
+            ReadPicker(file, kPickerKeys[static_cast<std::size_t>(i)]);
+    if (const std::optional<QString> folder = ReadString(file, QString::fromLatin1(kSaveFolderKey));
+        folder && QDir(*folder).exists())
+        state.saveFolder = *folder;
+    state.feeRates = ReadFeeRates(file);
+    if (const std::optional<QString> marks =
+            ReadString(file, QString::fromLatin1(kMarksVisibleKey));
+        marks == QStringLiteral("true") || marks == QStringLiteral("false"))
+        state.marksVisible = *marks == QStringLiteral("true");
+    return state;
+}
+
+bool WindowSettings::save(const WindowState& state) const {
+    QDir().mkpath(QFileInfo(filePath_).absolutePath());
+    QSettings file(filePath_, QSettings::IniFormat);
+    file.setValue(QString::fromLatin1(kDecimalsKey), QString::number(state.decimals));
+    for (std::size_t i = 0; i < state.logs.size(); ++i) {
+        if (!state.logs[i]) continue;
+        file.setValue(Key(kLogKeys[i], "font"), state.logs[i]->font.toString());
+        file.setValue(Key(kLogKeys[i], "text"), state.logs[i]->text.name());
+        file.setValue(Key(kLogKeys[i], "background"), state.logs[i]->background.name());
+    }
+    if (state.geometry) file.setValue(QString::fromLatin1(kGeometryKey), *state.geometry);
+    for (std::size_t i = 0; i < state.pickers.size(); ++i)
+        if (state.pickers[i])
+            file.setValue(QString::fromLatin1(kPickerKeys[i]),
+                          state.pickers[i]->toString(Qt::ISODate));
+    file.setValue(QString::fromLatin1(kSaveFolderKey), state.saveFolder);
+    if (state.feeRates) {
+        file.setValue(QString::fromLatin1(kCommissionKey), FromUtf8(state.feeRates->commission));
+        file.setValue(QString::fromLatin1(kMinimumCommissionKey),
+                      FromUtf8(state.feeRates->minimumCommission));
+        file.setValue(QString::fromLatin1(kStampDutyKey), FromUtf8(state.feeRates->stampDuty));
+        file.setValue(QString::fromLatin1(kTransferFeeKey), FromUtf8(state.feeRates->transferFee));
+    }
+    file.setValue(QString::fromLatin1(kMarksVisibleKey),
+                  state.marksVisible ? QStringLiteral("true") : QStringLiteral("false"));
+    file.sync();
+    return file.status() == QSettings::NoError;
+}
+
+}  // namespace tarnvik

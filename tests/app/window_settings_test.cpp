@@ -1,0 +1,183 @@
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/window_settings.h"
+
+using namespace tarnvik;
+
+namespace {
+
+WindowState SampleState(const QString& folder) {
+    WindowState state;
+    state.decimals = 4;
+    state.logs[WindowState::kPriceLog] = LogLook{QFont(QStringLiteral("Noto Sans CJK SC"), 14),
+                                                 QColor(10, 20, 30), QColor("#ffeedd")};
+    state.logs[WindowState::kSpiralLog] = LogLook{QFont(QStringLiteral("宋体"), 19, QFont::Bold),
+                                                  QColor(0, 128, 0), QColor(255, 255, 255)};
+    state.geometry = QRect(40, 60, 1200, 700);
+    state.pickers[WindowState::kWaveStart] = QDateTime(QDate(2021, 2, 3), QTime(0, 0));
+    state.pickers[WindowState::kFocalDate] = QDateTime(QDate(1990, 12, 19), QTime(18, 44));
+    state.saveFolder = folder;
+    state.feeRates = PositionTexts{};
+    state.feeRates->commission = "0.0003";
+    state.feeRates->minimumCommission = "0";
+    state.feeRates->stampDuty = "0.001";
+    state.feeRates->transferFee = "0.00002";
+    state.marksVisible = false;
+    return state;
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+void VerifyDefaults(const WindowState& state) {
+    const WindowState defaults;
+    QCOMPARE(state.decimals, defaults.decimals);
+    for (const auto& log : state.logs)
+        QVERIFY(!log);
+    QVERIFY(!state.geometry);
+    for (const auto& picker : state.pickers)
+        QVERIFY(!picker);
+    QVERIFY(state.saveFolder.isEmpty());
+    QVERIFY(!state.feeRates);
+    QCOMPARE(state.marksVisible, defaults.marksVisible);
+}
+
+}  // namespace
+
+class WindowSettingsTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath(QStringLiteral("tarnvik/tarnvik.conf")); }
+
+  private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void cleanup() { QFile::remove(path()); }
+
+    void theFileLivesInTheUsersConfigDirectory() {
+        const QString file = WindowSettings::defaultFilePath();
+        QVERIFY(file.startsWith(
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)));
+        QVERIFY(file.endsWith(QStringLiteral("/tarnvik/tarnvik.conf")));
+    }
+
+    void aMissingFileGivesTheDefaults() { VerifyDefaults(WindowSettings(path()).load()); }
+
+    void whatIsWrittenIsReadBack() {
+        const WindowState written = SampleState(dir.path());
+        QVERIFY(WindowSettings(path()).save(written));
+        const WindowState read = WindowSettings(path()).load();
+        QCOMPARE(read.decimals, 4);
+        QVERIFY(read.logs[WindowState::kPriceLog]);
+        QCOMPARE(read.logs[WindowState::kPriceLog]->font,
+                 written.logs[WindowState::kPriceLog]->font);
+        QCOMPARE(read.logs[WindowState::kPriceLog]->text, QColor(10, 20, 30));
+        QCOMPARE(read.logs[WindowState::kPriceLog]->background, QColor("#ffeedd"));
+        QVERIFY(!read.logs[WindowState::kWaveLog]);
+        QCOMPARE(read.logs[WindowState::kSpiralLog]->font.bold(), true);
+        QCOMPARE(read.geometry, written.geometry);
+        QCOMPARE(read.pickers, written.pickers);
+        QCOMPARE(read.saveFolder, dir.path());
+        QVERIFY(read.feeRates);
+        QCOMPARE(read.feeRates->commission, std::string("0.0003"));
+        QCOMPARE(read.feeRates->minimumCommission, std::string("0"));
+        QCOMPARE(read.feeRates->stampDuty, std::string("0.001"));
+        QCOMPARE(read.feeRates->transferFee, std::string("0.00002"));
+        QCOMPARE(read.marksVisible, false);
+    }
+
+    void aDamagedFileIsIgnored_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18);
+        QTest::newRow("cut off section") << QByteArray("[prices\ndecimals=4\n[logs");
+        QTest::newRow("unbalanced quote") << QByteArray("[prices]\ndecimals=\"4\n");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void aDamagedFileIsIgnored() {
+        QFETCH(QByteArray, bytes);
+        QDir().mkpath(QFileInfo(path()).absolutePath());
+        WriteBytes(path(), bytes);
+        const WindowState state = WindowSettings(path()).load();
+        QVERIFY(state.decimals == 2 || state.decimals == 4);  // never anything else
+        QVERIFY(!state.geometry);
+        QVERIFY(!state.feeRates);
+        // The program can still write its settings over such a file.
+        WindowSettings(path()).save(SampleState(dir.path()));
+    }
+
+    // Each value in turn wrong: it alone falls back to its default.
+    void aWrongValueFallsBackToItsDefault_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("decimals 3") << "prices/decimals"
+                                    << "3";
+        QTest::newRow("decimals text") << "prices/decimals"
+                                       << "four";
+        QTest::newRow("colour") << "logs/price/text"
+                                << "not a colour";
+        QTest::newRow("font") << "logs/price/font"
+                              << "";
+        QTest::newRow("geometry as text") << "window/geometry"
+                                          << "1200x700";
+        QTest::newRow("picker date") << "pickers/waveStart"
+                                     << "2021-02-30T00:00:00";
+        QTest::newRow("folder gone") << "files/saveFolder"
+                                     << "/no/such/folder/here";
+        QTest::newRow("negative rate") << "calculator/stampDuty"
+                                       << "-0.001";
+        QTest::newRow("rate text") << "calculator/commission"
+                                   << "abc";
+        QTest::newRow("marks") << "calendar/marksVisible"
+                               << "perhaps";
+    }
+    void aWrongValueFallsBackToItsDefault() {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QVERIFY(WindowSettings(path()).save(SampleState(dir.path())));
+        QSettings(path(), QSettings::IniFormat).setValue(key, value);
+        const WindowState read = WindowSettings(path()).load();
+        const WindowState defaults;
+        if (key.startsWith("prices/"))
+            QCOMPARE(read.decimals, defaults.decimals);
+        else
+            QCOMPARE(read.decimals, 4);
+        QCOMPARE(bool(read.logs[WindowState::kPriceLog]), !key.startsWith("logs/price"));
+        QCOMPARE(bool(read.geometry), !key.startsWith("window/"));
+        QCOMPARE(bool(read.pickers[WindowState::kWaveStart]), !key.startsWith("pickers/"));
+        QCOMPARE(read.saveFolder.isEmpty(), key.startsWith("files/"));
+        QCOMPARE(bool(read.feeRates), !key.startsWith("calculator/"));
+        QCOMPARE(read.marksVisible, key.startsWith("calendar/") ? defaults.marksVisible : false);
+    }
+
+    void aTooSmallOrHugeWindowIsNotRestored() {
+        for (const QRect rect : {QRect(0, 0, 100, 100), QRect(0, 0, 100000, 800)}) {
+            WindowState state;
+            state.geometry = rect;
+            QVERIFY(WindowSettings(path()).save(state));
+            QVERIFY(!WindowSettings(path()).load().geometry);
+        }
+    }
+
+    void keysOfANewerVersionAreLeftAlone() {
+        {
+            QDir().mkpath(QFileInfo(path()).absolutePath());
+            QSettings file(path(), QSettings::IniFormat);
+            file.setValue("future/feature", "kept");
+            file.setValue("prices/precision", 6);
+        }
+        QVERIFY(WindowSettings(path()).save(SampleState(dir.path())));
+        QSettings file(path(), QSettings::IniFormat);
+        QCOMPARE(file.value("future/feature").toString(), QString("kept"));
+        QCOMPARE(file.value("prices/precision").toInt(), 6);
+        QCOMPARE(file.value("prices/decimals").toString(), QString("4"));
+    }
+};
+
+QTEST_MAIN(WindowSettingsTest)
+#include "window_settings_test.moc"
