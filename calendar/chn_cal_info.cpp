@@ -25,12 +25,12 @@ std::string LunarMonthText(int lunarMonth, bool leap) {
     return leap ? "闰" + std::string(chr) : std::string(chr) + "月";
 }
 
-bool DateToLunar(DateValue x, int& lunarYear, int& lunarMonth, int& lunarDay, bool& leap) {
+std::optional<LunarDate> DateToLunar(DateValue x) {
     const CivilDate date = DecodeDate(x);
-    if (date.year == 0) return false;  // not a day of the years 1..9999
+    if (date.year == 0) return std::nullopt;  // not a day of the years 1..9999
     // The ten days the 1582 reform skipped convert, with day −1: their day name is empty while
     // every other text of the day is still shown.
-    return SolarToLunar(date.year, date.month, date.day, lunarYear, lunarMonth, lunarDay, leap);
+    return SolarToLunar(date.year, date.month, date.day);
 }
 
 std::string SolarTermOfDay(DateValue x) {
@@ -55,9 +55,8 @@ std::string SolarTermOfDay(DateValue x) {
 void ComputeDay(TChnCal& record, DateValue x) {
     record.DateValue = x;
     const CivilDate date = DecodeDate(x);
-    int ly = 0, lm = 0, ld = 0;
-    bool leap = false;
-    if (!DateToLunar(x, ly, lm, ld, leap)) return;
+    const std::optional<LunarDate> lunar = DateToLunar(x);
+    if (!lunar) return;
 
     // The year name changes on the day of 立春, not at the lunar new year, and the animal is the
     // one of its earthly branch, so both follow the sexagenary index of the day; the reign era
@@ -72,19 +71,19 @@ void ComputeDay(TChnCal& record, DateValue x) {
         record.LastGregorianYear = date.year;
         record.ReignEraText = ReignEraOf(date.year);
     }
-    const bool newYear = ly != record.LastLunarYear;
-    record.LastLunarYear = ly;
+    const bool newYear = lunar->year != record.LastLunarYear;
+    record.LastLunarYear = lunar->year;
     // The leap flag counts too: a leap month repeats the number of the month before it, and
     // its text ("闰四" against "四月") differs although the number does not.
-    if (newYear || lm != record.LastLunarMonth || leap != record.LastLunarLeap) {
-        record.LastLunarMonth = lm;
-        record.LastLunarLeap = leap;
-        record.LunarMonthText = LunarMonthText(lm, leap);
+    if (newYear || lunar->month != record.LastLunarMonth || lunar->leap != record.LastLunarLeap) {
+        record.LastLunarMonth = lunar->month;
+        record.LastLunarLeap = lunar->leap;
+        record.LunarMonthText = LunarMonthText(lunar->month, lunar->leap);
     }
-    record.LunarDayText = LunarDayName(ld);
+    record.LunarDayText = LunarDayName(lunar->day);
     record.StarSignText = StarSignName(StarSignIndex(date.month, date.day));
     record.FestivalText = GregorianFestival(date.day, x);
-    record.LunarFestivalText = LunarFestival(lm, ld, leap, x);
+    record.LunarFestivalText = LunarFestival(lunar->month, lunar->day, lunar->leap, x);
     record.SolarTermText = SolarTermOfDay(x);
 }
 

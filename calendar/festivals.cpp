@@ -79,10 +79,9 @@ std::string LunarFestival(int lunarMonth, int lunarDay, bool leap, DateValue x) 
     if (lunarMonth != 12 || SkipsEveTest(lunarDay)) return {};
     // The eve of the new year, whether the twelfth month has 29 days or 30: the next calendar
     // day is the first of the first month. Whole days, so a time of day cannot hide the step.
-    int ly = 0, lm = 0, ld = 0;
-    bool nextLeap = false;
     const DateValue next = static_cast<DateValue>(WholeDays(x) + 1);
-    if (DateToLunar(next, ly, lm, ld, nextLeap) && lm == 1 && ld == 1 && !nextLeap) return "除夕";
+    const std::optional<LunarDate> nextDay = DateToLunar(next);
+    if (nextDay && nextDay->month == 1 && nextDay->day == 1 && !nextDay->leap) return "除夕";
     return {};
 }
 

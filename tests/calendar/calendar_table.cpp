@@ -49,11 +49,9 @@ std::vector<std::string> CalendarTable() {
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= MonthLength(year, month); ++day) {
                 if (CalendarKindOf(year, month, day) == CalendarKind::Skipped) continue;
-                int lunarYear = 0, lunarMonth = 0, lunarDay = 0;
-                bool leap = false;
-                SolarToLunar(year, month, day, lunarYear, lunarMonth, lunarDay, leap);
+                const LunarDate lunar = SolarToLunar(year, month, day).value_or(LunarDate{});
                 std::snprintf(line, sizeof line, "%d-%02d-%02d %d %d %d %d", year, month, day,
-                              lunarYear, lunarMonth, leap ? 1 : 0, lunarDay);
+                              lunar.year, lunar.month, lunar.leap ? 1 : 0, lunar.day);
                 lines.emplace_back(line);
             }
         }

@@ -64,15 +64,12 @@ TEST(ReferenceCalendar, EveryDayOf1901To2100) {
         const MonthStart& s = starts[month];
         const int officialDay = s.lunarDay + static_cast<int>(value - s.first);
         const CivilDate date = DecodeDate(value);
-        int lunarYear = 0, lunarMonth = 0, lunarDay = 0;
-        bool leap = false;
-        SolarToLunar(date.year, date.month, date.day, lunarYear, lunarMonth, lunarDay, leap);
-        if (lunarYear != s.lunarYear || lunarMonth != s.lunarMonth || leap != (s.leap == 1) ||
-            lunarDay != officialDay) {
+        const LunarDate lunar = SolarToLunar(date.year, date.month, date.day).value_or(LunarDate{});
+        if (lunar != LunarDate{s.lunarYear, s.lunarMonth, officialDay, s.leap == 1}) {
             if (++differences <= 10)
                 ADD_FAILURE() << date.year << "-" << date.month << "-" << date.day << ": "
-                              << lunarYear << "/" << lunarMonth << (leap ? "L" : "") << "/"
-                              << lunarDay << ", officially " << s.lunarYear << "/" << s.lunarMonth
+                              << lunar.year << "/" << lunar.month << (lunar.leap ? "L" : "") << "/"
+                              << lunar.day << ", officially " << s.lunarYear << "/" << s.lunarMonth
                               << (s.leap ? "L" : "") << "/" << officialDay;
         }
     }
