@@ -36,18 +36,22 @@ std::optional<LunarDate> DateToLunar(DateValue x) {
 std::string SolarTermOfDay(DateValue x) {
     const CivilDate date = DecodeDate(x);
     if (date.year == 0) return {};
-    // Term index j counts from 小寒, the name index from 立春: j + 22 names term j. A December
-    // day may also carry the next year's 小寒, which fell before its 1 January until 1582.
-    const int j = 2 * (date.month - 1);
+    // Two terms normally fall in each calendar month, numbers 2 × month − 1 and 2 × month. A
+    // December day may also carry the next year's 小寒, which fell before its 1 January until
+    // 1582.
+    const SolarTerm first = *SolarTermFromNumber(2 * date.month - 1);
+    const SolarTerm second = *SolarTermFromNumber(2 * date.month);
     const int nextYear = date.year + 1;
-    const std::pair<int, int> candidates[] = {
-        {date.year, j}, {date.year, j + 1}, {nextYear, 0}, {nextYear, 1}};
+    const std::pair<int, SolarTerm> candidates[] = {{date.year, first},
+                                                    {date.year, second},
+                                                    {nextYear, SolarTerm::kMinorCold},
+                                                    {nextYear, SolarTerm::kMajorCold}};
     const std::size_t count = date.month == 12 ? 4 : 2;
     for (std::size_t i = 0; i < count; ++i) {
         const auto [year, term] = candidates[i];
-        int month = 0, day = 0;
-        if (SolarTermTime(year, term, month, day) && month == date.month && day == date.day)
-            return SolarTermName((term + 22) % 24);
+        const std::optional<SolarTermDate> termDate = SolarTermTime(year, term);
+        if (termDate && termDate->month == date.month && termDate->day == date.day)
+            return SolarTermName(term);
     }
     return {};
 }

@@ -55,12 +55,11 @@ std::vector<std::string> CalendarTable() {
                 lines.emplace_back(line);
             }
         }
-        for (int k = 1; k <= 24; ++k) {
-            int month = 0, day = 0;
-            SolarTermTime(year, k - 1, month, day);
-            std::snprintf(line, sizeof line, "%d term %d %02d-%02d %d ", year, k, month, day,
-                          SolarTermDayOfYear(year, k));
-            lines.push_back(line + FormatFixed(SolarTermDay(year, k), 5));
+        for (const SolarTerm term : kSolarTermsOfTheYear) {
+            const SolarTermDate date = SolarTermTime(year, term).value_or(SolarTermDate{});
+            std::snprintf(line, sizeof line, "%d term %d %02d-%02d %d ", year, TermNumber(term),
+                          date.month, date.day, SolarTermDayOfYear(year, term));
+            lines.push_back(line + FormatFixed(SolarTermDay(year, term), 5));
         }
     }
     return lines;

@@ -85,19 +85,20 @@ TEST(ReferenceCalendar, EverySolarTermOf1901To2100) {
         std::string name, date;
         in >> year >> k >> name >> date;
         const CivilDate official = DecodeDate(ParseDay(date));
-        int month = 0, day = 0;
-        SolarTermTime(year, k - 1, month, day);
-        bool same = month == official.month && day == official.day;
-        EXPECT_EQ(SolarTermName((k + 21) % 24), name) << year << " " << k;
-        if (k == 3) {  // 立春: the year name changes on its day
+        const std::optional<SolarTerm> term = SolarTermFromNumber(k);
+        ASSERT_TRUE(term.has_value()) << row;
+        const SolarTermDate termDate = SolarTermTime(year, *term).value_or(SolarTermDate{});
+        bool same = termDate == SolarTermDate{official.month, official.day};
+        EXPECT_EQ(SolarTermName(*term), name) << year << " " << k;
+        if (term == SolarTerm::kStartOfSpring) {  // the year name changes on its day
             same = same &&
                    YearCycleIndex(year, official.month, official.day) == CycleIndexOfYear(year);
             same = same && YearCycleIndex(year, official.month, official.day - 1) ==
                                CycleIndexOfYear(year - 1);
         }
         if (!same && ++differences <= 10)
-            ADD_FAILURE() << year << " term " << k << " " << name << ": " << month << "-" << day
-                          << ", officially " << date;
+            ADD_FAILURE() << year << " term " << k << " " << name << ": " << termDate.month << "-"
+                          << termDate.day << ", officially " << date;
         ++terms;
     }
     EXPECT_EQ(terms, 4800);
