@@ -19,10 +19,7 @@ struct Day {
     UDate noonInShanghai;  // milliseconds since 1970-01-01 UTC
 };
 
-struct Lunar {
-    int year = 0, month = 0, day = 0;
-    bool leap = false;
-};
+using Lunar = tarnvik::LunarDate;
 
 std::vector<Day> DaysOf1901To2100() {
     constexpr double kDaysFrom1899To1970 = 25569;
@@ -48,9 +45,7 @@ std::unique_ptr<icu::Calendar> ChineseCalendar() {
 }
 
 Lunar Ours(const Day& d) {
-    Lunar l;
-    tarnvik::SolarToLunar(d.year, d.month, d.day, l.year, l.month, l.day, l.leap);
-    return l;
+    return tarnvik::SolarToLunar(d.year, d.month, d.day).value_or(Lunar{});
 }
 
 // ICU counts months from 0 and years from the cycle's epoch, 2637 years before year 0.
@@ -104,8 +99,7 @@ void BM_SpeedRatio(benchmark::State& state) {
     int disagreements = 0;
     for (const Day& d : days) {
         const Lunar a = Ours(d), b = Icu(*calendar, d);
-        if (a.year != b.year || a.month != b.month || a.leap != b.leap || a.day != b.day)
-            ++disagreements;
+        if (a != b) ++disagreements;
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["ours_ms"] = ours / n * 1e3;

@@ -21,7 +21,8 @@ std::vector<DailyBar> RandomWalk(int n) {
     DateValue day = *TryEncodeDate(1990, 1, 2);
     double price = 10;
     while (static_cast<int>(bars.size()) < n) {
-        if (DayOfTheWeek(day) != 1 && DayOfTheWeek(day) != 7) {
+        const Weekday weekday = DayOfTheWeek(day);
+        if (weekday != Weekday::kSunday && weekday != Weekday::kSaturday) {
             const double open = price;
             price *= std::exp(step(random));
             bars.push_back({DecodeDate(day), open, std::max(open, price) * 1.01,

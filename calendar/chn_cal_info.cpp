@@ -25,29 +25,33 @@ std::string LunarMonthText(int lunarMonth, bool leap) {
     return leap ? "闰" + std::string(chr) : std::string(chr) + "月";
 }
 
-bool DateToLunar(DateValue x, int& lunarYear, int& lunarMonth, int& lunarDay, bool& leap) {
+std::optional<LunarDate> DateToLunar(DateValue x) {
     const CivilDate date = DecodeDate(x);
-    if (date.year == 0) return false;  // not a day of the years 1..9999
+    if (date.year == 0) return std::nullopt;  // not a day of the years 1..9999
     // The ten days the 1582 reform skipped convert, with day −1: their day name is empty while
     // every other text of the day is still shown.
-    return SolarToLunar(date.year, date.month, date.day, lunarYear, lunarMonth, lunarDay, leap);
+    return SolarToLunar(date.year, date.month, date.day);
 }
 
 std::string SolarTermOfDay(DateValue x) {
     const CivilDate date = DecodeDate(x);
     if (date.year == 0) return {};
-    // Term index j counts from 小寒, the name index from 立春: j + 22 names term j. A December
-    // day may also carry the next year's 小寒, which fell before its 1 January until 1582.
-    const int j = 2 * (date.month - 1);
+    // Two terms normally fall in each calendar month, numbers 2 × month − 1 and 2 × month. A
+    // December day may also carry the next year's 小寒, which fell before its 1 January until
+    // 1582.
+    const SolarTerm first = *SolarTermFromNumber(2 * date.month - 1);
+    const SolarTerm second = *SolarTermFromNumber(2 * date.month);
     const int nextYear = date.year + 1;
-    const std::pair<int, int> candidates[] = {
-        {date.year, j}, {date.year, j + 1}, {nextYear, 0}, {nextYear, 1}};
+    const std::pair<int, SolarTerm> candidates[] = {{date.year, first},
+                                                    {date.year, second},
+                                                    {nextYear, SolarTerm::kMinorCold},
+                                                    {nextYear, SolarTerm::kMajorCold}};
     const std::size_t count = date.month == 12 ? 4 : 2;
     for (std::size_t i = 0; i < count; ++i) {
         const auto [year, term] = candidates[i];
-        int month = 0, day = 0;
-        if (SolarTermTime(year, term, month, day) && month == date.month && day == date.day)
-            return SolarTermName((term + 22) % 24);
+        const std::optional<SolarTermDate> termDate = SolarTermTime(year, term);
+        if (termDate && termDate->month == date.month && termDate->day == date.day)
+            return SolarTermName(term);
     }
     return {};
 }
@@ -55,9 +59,8 @@ std::string SolarTermOfDay(DateValue x) {
 void ComputeDay(TChnCal& record, DateValue x) {
     record.DateValue = x;
     const CivilDate date = DecodeDate(x);
-    int ly = 0, lm = 0, ld = 0;
-    bool leap = false;
-    if (!DateToLunar(x, ly, lm, ld, leap)) return;
+    const std::optional<LunarDate> lunar = DateToLunar(x);
+    if (!lunar) return;
 
     // The year name changes on the day of 立春, not at the lunar new year, and the animal is the
     // one of its earthly branch, so both follow the sexagenary index of the day; the reign era
@@ -72,19 +75,19 @@ void ComputeDay(TChnCal& record, DateValue x) {
         record.LastGregorianYear = date.year;
         record.ReignEraText = ReignEraOf(date.year);
     }
-    const bool newYear = ly != record.LastLunarYear;
-    record.LastLunarYear = ly;
+    const bool newYear = lunar->year != record.LastLunarYear;
+    record.LastLunarYear = lunar->year;
     // The leap flag counts too: a leap month repeats the number of the month before it, and
     // its text ("闰四" against "四月") differs although the number does not.
-    if (newYear || lm != record.LastLunarMonth || leap != record.LastLunarLeap) {
-        record.LastLunarMonth = lm;
-        record.LastLunarLeap = leap;
-        record.LunarMonthText = LunarMonthText(lm, leap);
+    if (newYear || lunar->month != record.LastLunarMonth || lunar->leap != record.LastLunarLeap) {
+        record.LastLunarMonth = lunar->month;
+        record.LastLunarLeap = lunar->leap;
+        record.LunarMonthText = LunarMonthText(lunar->month, lunar->leap);
     }
-    record.LunarDayText = LunarDayName(ld);
+    record.LunarDayText = LunarDayName(lunar->day);
     record.StarSignText = StarSignName(StarSignIndex(date.month, date.day));
     record.FestivalText = GregorianFestival(date.day, x);
-    record.LunarFestivalText = LunarFestival(lm, ld, leap, x);
+    record.LunarFestivalText = LunarFestival(lunar->month, lunar->day, lunar->leap, x);
     record.SolarTermText = SolarTermOfDay(x);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "calendar/chn_lunar.h"
 #include "platform/date_value.h"
 
 // Everything the perpetual calendar shows about one day, built from the calendar engine.
@@ -38,9 +40,9 @@ void ComputeDay(TChnCal& record, DateValue x);
 // Name of the solar term that falls on the calendar day of x, else empty.
 std::string SolarTermOfDay(DateValue x);
 
-// The lunar date of the calendar day of x; false, with the outputs untouched, when the engine
-// cannot convert it. A day the 1582 reform skipped converts with lunar day −1.
-bool DateToLunar(DateValue x, int& lunarYear, int& lunarMonth, int& lunarDay, bool& leap);
+// The lunar date of the calendar day of x; nothing when the engine cannot convert it. A day the
+// 1582 reform skipped converts with lunar day −1.
+std::optional<LunarDate> DateToLunar(DateValue x);
 
 // "闰" + month character for a leap month, else month character + "月"; empty outside 1..12.
 std::string LunarMonthText(int lunarMonth, bool leap);

@@ -69,15 +69,15 @@ int LunarMonthForDay(int year, int month, int day, int lunarDay) {
     return RoundHalfEven(RealMod(v - 1, 12) + 1);
 }
 
-bool SolarToLunar(int year, int month, int day, int& lunarYear, int& lunarMonth, int& lunarDay,
-                  bool& leap) {
-    if (year < kFirstLunarYear || year > kLastLunarYear) return false;
-    lunarDay = LunarDayOf(year, month, day);
-    const int m = LunarMonthForDay(year, month, day, lunarDay);
-    leap = m < 0;
-    lunarMonth = std::abs(m);
-    lunarYear = lunarMonth > 6 && month < 6 ? year - 1 : year;
-    return true;
+std::optional<LunarDate> SolarToLunar(int year, int month, int day) {
+    if (year < kFirstLunarYear || year > kLastLunarYear) return std::nullopt;
+    LunarDate lunar;
+    lunar.day = LunarDayOf(year, month, day);
+    const int m = LunarMonthForDay(year, month, day, lunar.day);
+    lunar.leap = m < 0;
+    lunar.month = std::abs(m);
+    lunar.year = lunar.month > 6 && month < 6 ? year - 1 : year;
+    return lunar;
 }
 
 }  // namespace tarnvik

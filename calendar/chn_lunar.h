@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "calendar/day_arithmetic.h"
 #include "calendar/leap_months.h"
 #include "calendar/new_moons.h"
@@ -16,9 +18,17 @@ int LunarMonthOf(int year, int month, int day);
 // LunarMonthOf for a date whose lunar day is already known.
 int LunarMonthForDay(int year, int month, int day, int lunarDay);
 
-// False, with the outputs untouched, for a year outside −849..2100. The lunar year changes with
-// the lunar month, not with January.
-bool SolarToLunar(int year, int month, int day, int& lunarYear, int& lunarMonth, int& lunarDay,
-                  bool& leap);
+// A date of the Chinese lunar calendar. The lunar year changes with the lunar month, not with
+// January; a leap month repeats the number of the month before it.
+struct LunarDate {
+    int year = 0;
+    int month = 0;  // 1..12
+    int day = 0;    // 1..30, or −1 for a day the 1582 reform skipped
+    bool leap = false;
+    friend bool operator==(const LunarDate&, const LunarDate&) = default;
+};
+
+// Nothing for a year outside −849..2100.
+std::optional<LunarDate> SolarToLunar(int year, int month, int day);
 
 }  // namespace tarnvik

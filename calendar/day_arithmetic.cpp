@@ -12,6 +12,7 @@ constexpr std::array<std::array<std::uint16_t, 12>, 2> MonthStartTable = {{
     {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335},
 }};
 
+// By Weekday, Sunday first.
 constexpr std::array<std::string_view, 7> WeekdayNames = {"日", "一", "二", "三", "四", "五", "六"};
 
 // Days of the year before the first of `month`: none before January, the whole year past
@@ -97,15 +98,21 @@ int OrdinalDay(int year, int month, int day) {
     return 0;
 }
 
-int WeekdayOf(DateValue value) {
-    const CivilDate date = DecodeDate(value);
-    const int w = (DayNumber(date.year, date.month, date.day) - 2) % 7;
-    return w < 0 ? w + 7 : w;
+Weekday WeekdayOfDay(int year, int month, int day) {
+    // Day number 1, 0001-01-01 of the Julian calendar, was a Saturday.
+    const int w = (DayNumber(year, month, day) - 2) % 7;
+    return static_cast<Weekday>(w < 0 ? w + 7 : w);
 }
 
-std::string WeekdayName(int weekday) {
-    if (weekday < 0 || weekday > 6) return {};
-    return std::string(WeekdayNames[static_cast<std::size_t>(weekday)]);
+Weekday WeekdayOf(DateValue value) {
+    const CivilDate date = DecodeDate(value);
+    return WeekdayOfDay(date.year, date.month, date.day);
+}
+
+std::string WeekdayName(Weekday weekday) {
+    const int w = static_cast<int>(weekday);
+    if (w < 0 || w > 6) return {};
+    return std::string(WeekdayNames[static_cast<std::size_t>(w)]);
 }
 
 }  // namespace tarnvik

@@ -31,10 +31,14 @@ int DayNumber(int year, int month, int day);
 // lunar epoch) −310443; it steps back one day from 0-12-31 (0) to 0001-01-01 (−1).
 int OrdinalDay(int year, int month, int day);
 
-// 0 = Sunday .. 6 = Saturday; the time of day is ignored.
-int WeekdayOf(DateValue value);
+// The weekday of a date in the calendar of its time (Julian before 1582-10-15).
+Weekday WeekdayOfDay(int year, int month, int day);
 
-// One-character Chinese weekday name; empty for a number outside 0..6.
-std::string WeekdayName(int weekday);
+// The weekday of the calendar day of the value, its triple read as WeekdayOfDay reads it; the
+// time of day is ignored.
+Weekday WeekdayOf(DateValue value);
+
+// One-character Chinese weekday name, "日" for Sunday; empty for a value outside the seven days.
+std::string WeekdayName(Weekday weekday);
 
 }  // namespace tarnvik

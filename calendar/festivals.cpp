@@ -1,5 +1,6 @@
 #include "calendar/festivals.h"
 
+#include <optional>
 #include <string_view>
 
 #include "calendar/chn_cal_info.h"
@@ -7,24 +8,24 @@
 namespace tarnvik {
 namespace {
 
-constexpr int kSunday = 1;  // the platform's weekday numbers, 1 = Sunday .. 7 = Saturday
-constexpr int kThursday = 5;
+constexpr Weekday kSunday = Weekday::kSunday;
+constexpr Weekday kThursday = Weekday::kThursday;
 
 struct GregorianRule {
     int month;
-    int day;      // a fixed day, or 0 for a weekday rule
-    int weekday;  // weekday rule: this weekday ...
-    int week;     // ... in week trunc((d − 1) / 7) of the month, counted from 0
+    int day;                         // a fixed day, or 0 for a weekday rule
+    std::optional<Weekday> weekday;  // weekday rule: this weekday ...
+    int week;  // ... in week trunc((d − 1) / 7) of the month, counted from 0
     std::string_view name;
 };
 
 constexpr GregorianRule GregorianRules[] = {
-    {1, 1, 0, 0, "元旦节"},       {2, 14, 0, 0, "情人节"},         {3, 8, 0, 0, "妇女节"},
-    {4, 1, 0, 0, "愚人节"},       {5, 1, 0, 0, "劳动节"},          {5, 4, 0, 0, "青年节"},
-    {5, 0, kSunday, 1, "母亲节"}, {6, 1, 0, 0, "儿童节"},          {6, 0, kSunday, 2, "父亲节"},
-    {7, 1, 0, 0, "建党节"},       {8, 1, 0, 0, "建军节"},          {9, 10, 0, 0, "教师节"},
-    {10, 1, 0, 0, "国庆节"},      {10, 6, 0, 0, "老人节"},         {10, 31, 0, 0, "万圣节"},
-    {11, 8, 0, 0, "记者日"},      {11, 0, kThursday, 3, "感恩节"}, {12, 25, 0, 0, "圣诞节"},
+    {1, 1, {}, 0, "元旦节"},      {2, 14, {}, 0, "情人节"},        {3, 8, {}, 0, "妇女节"},
+    {4, 1, {}, 0, "愚人节"},      {5, 1, {}, 0, "劳动节"},         {5, 4, {}, 0, "青年节"},
+    {5, 0, kSunday, 1, "母亲节"}, {6, 1, {}, 0, "儿童节"},         {6, 0, kSunday, 2, "父亲节"},
+    {7, 1, {}, 0, "建党节"},      {8, 1, {}, 0, "建军节"},         {9, 10, {}, 0, "教师节"},
+    {10, 1, {}, 0, "国庆节"},     {10, 6, {}, 0, "老人节"},        {10, 31, {}, 0, "万圣节"},
+    {11, 8, {}, 0, "记者日"},     {11, 0, kThursday, 3, "感恩节"}, {12, 25, {}, 0, "圣诞节"},
 };
 
 struct LunarRule {
@@ -79,10 +80,9 @@ std::string LunarFestival(int lunarMonth, int lunarDay, bool leap, DateValue x) 
     if (lunarMonth != 12 || SkipsEveTest(lunarDay)) return {};
     // The eve of the new year, whether the twelfth month has 29 days or 30: the next calendar
     // day is the first of the first month. Whole days, so a time of day cannot hide the step.
-    int ly = 0, lm = 0, ld = 0;
-    bool nextLeap = false;
     const DateValue next = static_cast<DateValue>(WholeDays(x) + 1);
-    if (DateToLunar(next, ly, lm, ld, nextLeap) && lm == 1 && ld == 1 && !nextLeap) return "除夕";
+    const std::optional<LunarDate> nextDay = DateToLunar(next);
+    if (nextDay && nextDay->month == 1 && nextDay->day == 1 && !nextDay->leap) return "除夕";
     return {};
 }
 

@@ -48,8 +48,7 @@ int NextYear(int year) {
 // rows. From 1582-10-15 on it is the ISO week number.
 int WeekOfYear(int year, int month, int day) {
     const int n = DayNumber(year, month, day);
-    const int mondayBased = ((n - 2) % 7 + 7 + 6) % 7;  // 0 Monday .. 6 Sunday
-    const int thursday = n - mondayBased + 3;
+    const int thursday = n - DaysSinceMonday(WeekdayOfDay(year, month, day)) + 3;
     int weekYear = year;
     if (thursday < DayNumber(year, 1, 1))
         weekYear = PreviousYear(year);
@@ -89,10 +88,9 @@ MonthModel ComputeMonth(TChnCal& dayInfo, DateValue x, const MonthColours& colou
     // ten days the reform skipped (October 1582 goes from the 4th to the 15th). The days of the
     // month follow each other in consecutive cells from the weekday of the first.
     const DateValue first = TryEncodeDate(date.year, date.month, 1).value_or(0);
-    const int w = WeekdayOf(first) + 1;
     int lastWeek = -1;
     std::size_t weekRow = 0;
-    int i = w;
+    int i = ColumnOfWeekday(WeekdayOf(first));
     for (int d = 1; d <= DaysInMonth(date.year, date.month); ++d) {
         if (CalendarKindOf(date.year, date.month, d) == CalendarKind::Skipped) continue;
         const DateValue day = first + (d - 1);

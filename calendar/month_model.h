@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "calendar/chn_cal_info.h"
@@ -21,6 +22,15 @@ inline constexpr int kStarSignCell = 40;  // row 6, columns 5 to 7: the three ti
 inline constexpr int kYearCycleCell = 41;
 inline constexpr int kAnimalCell = 42;
 inline constexpr int kWeekRows = 6;
+
+// The grid's columns 1..7 run from Sunday to Saturday.
+constexpr int ColumnOfWeekday(Weekday day) {
+    return static_cast<int>(day) + 1;
+}
+constexpr std::optional<Weekday> WeekdayOfColumn(int column) {
+    if (column < 1 || column > 7) return std::nullopt;
+    return static_cast<Weekday>(column - 1);
+}
 
 struct DayCell {
     int DayOfMonth = 0;

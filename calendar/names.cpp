@@ -87,7 +87,8 @@ int CycleIndexOfYear(int year) {
 }
 
 int YearCycleIndex(int year, int month, int day) {
-    const bool beforeSpring = DayInYear(year, month, day) < SolarTermDayOfYear(year, 3);
+    const bool beforeSpring =
+        DayInYear(year, month, day) < SolarTermDayOfYear(year, SolarTerm::kStartOfSpring);
     return CycleIndexOfYear(beforeSpring ? year - 1 : year);
 }
 

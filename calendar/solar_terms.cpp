@@ -10,42 +10,49 @@
 namespace tarnvik {
 namespace {
 
-constexpr std::array<std::string_view, 24> SolarTermNames = {
-    "立春", "雨水", "惊蛰", "春分", "清明", "谷雨", "立夏", "小满", "芒种", "夏至", "小暑", "大暑",
-    "立秋", "处暑", "白露", "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至", "小寒", "大寒",
+// By term number − 1.
+constexpr std::array<std::string_view, kSolarTermCount> SolarTermNames = {
+    "小寒", "大寒", "立春", "雨水", "惊蛰", "春分", "清明", "谷雨", "立夏", "小满", "芒种", "夏至",
+    "小暑", "大暑", "立秋", "处暑", "白露", "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至",
 };
 
 struct SolarTermCorrection {
     int year;
-    int k;
+    SolarTerm term;
     int dayOfYear;  // the official day
 };
 
 // Sorted by year and term. Derived from the days of the solar terms of the official calendar,
 // 1901-2100: the formula's moment lies within minutes of midnight on the wrong side of it.
 constexpr std::array<SolarTermCorrection, 17> SolarTermCorrections = {{
-    {1911, 9, 127},   // 立夏 05-07
-    {1912, 19, 283},  // 寒露 10-09
-    {1923, 4, 50},    // 雨水 02-19
-    {1927, 17, 252},  // 白露 09-09
-    {1928, 12, 174},  // 夏至 06-22
-    {1979, 2, 20},    // 大寒 01-20
-    {2016, 13, 189},  // 小暑 07-07
-    {2020, 23, 342},  // 大雪 12-07
-    {2037, 18, 266},  // 秋分 09-23
-    {2040, 19, 282},  // 寒露 10-08
-    {2042, 14, 204},  // 大暑 07-23
-    {2051, 6, 79},    // 春分 03-20
-    {2059, 4, 50},    // 雨水 02-19
-    {2083, 3, 34},    // 立春 02-03
-    {2084, 6, 79},    // 春分 03-19
-    {2085, 1, 4},     // 小寒 01-04
-    {2097, 9, 125},   // 立夏 05-05
+    {1911, SolarTerm::kStartOfSummer, 127},   // 立夏 05-07
+    {1912, SolarTerm::kColdDew, 283},         // 寒露 10-09
+    {1923, SolarTerm::kRainWater, 50},        // 雨水 02-19
+    {1927, SolarTerm::kWhiteDew, 252},        // 白露 09-09
+    {1928, SolarTerm::kSummerSolstice, 174},  // 夏至 06-22
+    {1979, SolarTerm::kMajorCold, 20},        // 大寒 01-20
+    {2016, SolarTerm::kMinorHeat, 189},       // 小暑 07-07
+    {2020, SolarTerm::kMajorSnow, 342},       // 大雪 12-07
+    {2037, SolarTerm::kAutumnEquinox, 266},   // 秋分 09-23
+    {2040, SolarTerm::kColdDew, 282},         // 寒露 10-08
+    {2042, SolarTerm::kMajorHeat, 204},       // 大暑 07-23
+    {2051, SolarTerm::kSpringEquinox, 79},    // 春分 03-20
+    {2059, SolarTerm::kRainWater, 50},        // 雨水 02-19
+    {2083, SolarTerm::kStartOfSpring, 34},    // 立春 02-03
+    {2084, SolarTerm::kSpringEquinox, 79},    // 春分 03-19
+    {2085, SolarTerm::kMinorCold, 4},         // 小寒 01-04
+    {2097, SolarTerm::kStartOfSummer, 125},   // 立夏 05-05
 }};
+
+// Only the 24 numbered values name a term; a cast can make others.
+bool IsSolarTerm(SolarTerm term) {
+    return SolarTermFromNumber(TermNumber(term)).has_value();
+}
 
 }  // namespace
 
-double SolarTermDay(int year, int k) {
+double SolarTermDay(int year, SolarTerm term) {
+    const int k = TermNumber(term);
     const int astronomicalYear = year >= 1 ? year : year + 1;
     const Wide y = astronomicalYear;
     const Wide y100 = y - 100;
@@ -58,10 +65,10 @@ double SolarTermDay(int year, int k) {
     return static_cast<double>(a + b + c - OrdinalDay(astronomicalYear, 1, 0) - 1721425);
 }
 
-int SolarTermDayOfYear(int year, int k) {
+int SolarTermDayOfYear(int year, SolarTerm term) {
     for (const SolarTermCorrection& c : SolarTermCorrections)
-        if (c.year == year && c.k == k) return c.dayOfYear;
-    return static_cast<int>(std::floor(SolarTermDay(year, k)));
+        if (c.year == year && c.term == term) return c.dayOfYear;
+    return static_cast<int>(std::floor(SolarTermDay(year, term)));
 }
 
 namespace {
@@ -93,15 +100,12 @@ int NextYear(int year) {
 
 }  // namespace
 
-bool SolarTermTime(int year, int j, int& month, int& day) {
-    if (j < 0 || j > 23) {
-        month = day = 0;
-        return false;
-    }
+std::optional<SolarTermDate> SolarTermTime(int year, SolarTerm term) {
+    if (!IsSolarTerm(term)) return std::nullopt;
     // Walk the days of the year through the months as they were. A term before 1 January (小寒
     // in the last Julian centuries) falls in the previous December, one after 31 December in the
     // next January.
-    int t = SolarTermDayOfYear(year, j + 1);
+    int t = SolarTermDayOfYear(year, term);
     int y = year;
     int m = 1;
     while (t < 1) {
@@ -118,14 +122,12 @@ bool SolarTermTime(int year, int j, int& month, int& day) {
             y = NextYear(y);
         }
     }
-    month = m;
-    day = NthDayOfMonth(y, m, t);
-    return true;
+    return SolarTermDate{m, NthDayOfMonth(y, m, t)};
 }
 
-std::string SolarTermName(int i) {
-    if (i < 0 || i > 23) return {};
-    return std::string(SolarTermNames[static_cast<std::size_t>(i)]);
+std::string SolarTermName(SolarTerm term) {
+    if (!IsSolarTerm(term)) return {};
+    return std::string(SolarTermNames[static_cast<std::size_t>(TermNumber(term) - 1)]);
 }
 
 }  // namespace tarnvik

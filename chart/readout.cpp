@@ -28,14 +28,14 @@ std::vector<SolarTermMark> SolarTermsBetween(int firstDay, int lastDay) {
     const int lastYear = DecodeDate(lastDay).year;
     if (firstYear == 0 || lastYear == 0) return marks;
     for (int year = firstYear; year <= lastYear; ++year) {
-        for (int j = 0; j < 24; ++j) {
-            int month = 0, day = 0;
-            if (!SolarTermTime(year, j, month, day) || day < 1) continue;
-            const auto date = TryEncodeDate(year, month, day);
+        for (const SolarTerm term : kSolarTermsOfTheYear) {
+            const std::optional<SolarTermDate> termDate = SolarTermTime(year, term);
+            if (!termDate || termDate->day < 1) continue;
+            const auto date = TryEncodeDate(year, termDate->month, termDate->day);
             if (!date) continue;
             const int whole = WholeDays(*date);
             if (whole >= firstDay && whole <= lastDay)
-                marks.push_back({whole, SolarTermName((j + 22) % 24)});
+                marks.push_back({whole, SolarTermName(term)});
         }
     }
     return marks;

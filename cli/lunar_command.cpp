@@ -23,12 +23,10 @@ namespace {
 std::string LunarLine(DateValue value) {
     // The triple of the value, read as the engine reads it (Julian before 1582-10-15).
     const CivilDate date = DecodeDate(value);
-    int lunarYear = 0, lunarMonth = 0, lunarDay = 0;
-    bool leap = false;
     char line[64];
-    if (SolarToLunar(date.year, date.month, date.day, lunarYear, lunarMonth, lunarDay, leap))
+    if (const std::optional<LunarDate> lunar = SolarToLunar(date.year, date.month, date.day))
         std::snprintf(line, sizeof line, "%04d-%02d-%02d\t%d\t%d\t%d\t%d", date.year, date.month,
-                      date.day, lunarYear, lunarMonth, leap ? 1 : 0, lunarDay);
+                      date.day, lunar->year, lunar->month, lunar->leap ? 1 : 0, lunar->day);
     else
         std::snprintf(line, sizeof line, "%04d-%02d-%02d\t-", date.year, date.month, date.day);
     return line;

@@ -1,6 +1,7 @@
 #include <charconv>
 #include <string>
 
+#include "calendar/day_arithmetic.h"
 #include "calendar/month_model.h"
 #include "cli/commands.h"
 
@@ -19,7 +20,6 @@ constexpr int kFirstYear = 1;  // the perpetual calendar's range
 constexpr int kLastYear = 2100;
 constexpr std::size_t kWeekColumns = 3;
 constexpr std::size_t kCellColumns = 10;  // "31 元宵节" is 9 columns wide
-constexpr std::string_view kWeekdayTitles[] = {"日", "一", "二", "三", "四", "五", "六"};
 
 // Terminal columns of UTF-8 text: every character beyond ASCII here is a wide CJK one.
 std::size_t DisplayWidth(std::string_view text) {
@@ -86,8 +86,8 @@ CommandResult RunMonth(Arguments arguments) {
     CommandResult result;
     result.lines.push_back(model.YearText + "年" + model.MonthText + "月  " + model.SelectedText);
     std::string titles = Padded("W", kWeekColumns);
-    for (const std::string_view title : kWeekdayTitles)
-        titles += Padded(" " + std::string(title), kCellColumns);
+    for (int column = 1; column <= 7; ++column)
+        titles += Padded(" " + WeekdayName(*WeekdayOfColumn(column)), kCellColumns);
     result.lines.push_back(WithoutTrailingBlanks(titles));
     for (int row = 1; row <= kWeekRows; ++row) {
         std::string line =

@@ -33,13 +33,12 @@ CommandResult RunTerms(Arguments arguments) {
     if (arguments.size() > 1) throw UsageError("unexpected argument '" + arguments[1] + "'");
     const int year = ParseYear(arguments[0]);
     CommandResult result;
-    for (int k = 1; k <= 24; ++k) {
-        int month = 0, day = 0;
-        SolarTermTime(year, k - 1, month, day);
+    for (const SolarTerm term : kSolarTermsOfTheYear) {
+        const SolarTermDate date = SolarTermTime(year, term).value_or(SolarTermDate{});
         char monthDay[16];
-        std::snprintf(monthDay, sizeof monthDay, "%02d-%02d", month, day);
-        result.lines.push_back(std::to_string(k) + "\t" + SolarTermName((k + 21) % 24) + "\t" +
-                               monthDay + "\t" + FormatFixed(SolarTermDay(year, k), 5));
+        std::snprintf(monthDay, sizeof monthDay, "%02d-%02d", date.month, date.day);
+        result.lines.push_back(std::to_string(TermNumber(term)) + "\t" + SolarTermName(term) +
+                               "\t" + monthDay + "\t" + FormatFixed(SolarTermDay(year, term), 5));
     }
     return result;
 }

@@ -98,20 +98,18 @@ TimeOfDay DecodeTime(DateValue value) {
     return t;
 }
 
-int DayOfTheWeek(DateValue value) {
-    // 1899-12-30 was a Saturday (7).
+Weekday DayOfTheWeek(DateValue value) {
+    // 1899-12-30 was a Saturday.
     const long long days = WholeDays(value);
     long long w = (days + 6) % 7;
     if (w < 0) w += 7;
-    return static_cast<int>(w) + 1;
+    return static_cast<Weekday>(w);
 }
 
 int IsoWeekOf(DateValue value) {
     const long long days = WholeDays(value);
-    // Monday = 0 .. Sunday = 6
-    const int isoWeekday = (DayOfTheWeek(value) + 5) % 7;
     // The Thursday of this week decides the week's year.
-    const long long thursday = days - isoWeekday + 3;
+    const long long thursday = days - DaysSinceMonday(DayOfTheWeek(value)) + 3;
     const CivilDate thursdayDate = CivilFromDays(thursday + kEpochShift);
     const long long yearStart = DaysFromCivil(thursdayDate.year, 1, 1) - kEpochShift;
     return static_cast<int>((thursday - yearStart) / 7 + 1);

@@ -45,8 +45,24 @@ DateValue ComposeDateTime(DateValue day, DateValue timeOfDay);
 CivilDate DecodeDate(DateValue value);
 TimeOfDay DecodeTime(DateValue value);
 
-// 1 = Sunday .. 7 = Saturday, the platform's own numbering.
-int DayOfTheWeek(DateValue value);
+// The days of the week, numbered as everywhere in the engine: 0 = Sunday .. 6 = Saturday.
+enum class Weekday : int {
+    kSunday = 0,
+    kMonday,
+    kTuesday,
+    kWednesday,
+    kThursday,
+    kFriday,
+    kSaturday,
+};
+
+// Days since the Monday that begins an ISO 8601 week: 0 for Monday .. 6 for Sunday.
+constexpr int DaysSinceMonday(Weekday day) {
+    return (static_cast<int>(day) + 6) % 7;
+}
+
+// The weekday of the proleptic Gregorian day of the value; the time of day is ignored.
+Weekday DayOfTheWeek(DateValue value);
 
 // ISO 8601 week number (1..53) of the calendar day of the value.
 int IsoWeekOf(DateValue value);

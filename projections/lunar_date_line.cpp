@@ -31,13 +31,12 @@ std::string ProjectedWeekdayName(DateValue date) {
 
 std::string LunarDateLine(DateValue date) {
     const CivilDate day = DecodeDate(date);
-    int lunarYear = 0, lunarMonth = 0, lunarDay = 0;
-    bool leap = false;
+    const std::optional<LunarDate> lunar =
+        day.year != 0 ? SolarToLunar(day.year, day.month, day.day) : std::nullopt;
     std::string line = FormatDate("yyyy 年 mm月 dd日", date) + " (农历 ";
-    if (day.year != 0 &&
-        SolarToLunar(day.year, day.month, day.day, lunarYear, lunarMonth, lunarDay, leap)) {
-        line += FormatInt(lunarYear, 4) + "年 " + LunarMonthName(lunarMonth) + " " +
-                LunarDayName(lunarDay);
+    if (lunar) {
+        line += FormatInt(lunar->year, 4) + "年 " + LunarMonthName(lunar->month) + " " +
+                LunarDayName(lunar->day);
     } else {
         line += "----";
     }

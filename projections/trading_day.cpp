@@ -6,10 +6,10 @@ namespace tarnvik {
 
 DateValue ShiftOffWeekend(DateValue date) {
     switch (WeekdayOf(date)) {
-        case 0:
-            return date + 1;  // Sunday: the Monday after
-        case 6:
-            return date - 1;  // Saturday: the Friday before
+        case Weekday::kSunday:
+            return date + 1;  // the Monday after
+        case Weekday::kSaturday:
+            return date - 1;  // the Friday before
         default:
             return date;
     }

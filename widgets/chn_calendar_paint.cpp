@@ -4,9 +4,11 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "calendar/day_arithmetic.h"
 #include "widgets/blend_picture.h"
 #include "widgets/calendar_layout.h"
 #include "widgets/calendar_menus.h"
@@ -28,16 +30,12 @@ constexpr int kLongTitleMinWidth = 37;  // narrower title cells show the one-cha
 constexpr int kSelectionBands = 256;
 constexpr int kTitleCellTopMargin = 8;
 
-constexpr std::array<std::string_view, 7> kLongWeekdayTitles = {
-    "星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
-constexpr std::array<std::string_view, 7> kShortWeekdayTitles = {"日", "一", "二", "三",
-                                                                 "四", "五", "六"};
-
 // Column c (1 Sunday .. 7 Saturday) of the weekday titles; empty for any other column.
 QString WeekdayTitle(int column, bool longForm) {
-    if (column < 1 || column > 7) return {};
-    const auto index = static_cast<std::size_t>(column - 1);
-    return FromUtf8(longForm ? kLongWeekdayTitles[index] : kShortWeekdayTitles[index]);
+    const std::optional<Weekday> day = WeekdayOfColumn(column);
+    if (!day) return {};
+    const std::string name = WeekdayName(*day);
+    return FromUtf8(longForm ? "星期" + name : name);
 }
 
 QFont SongFont() {

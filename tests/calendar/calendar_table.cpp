@@ -49,20 +49,17 @@ std::vector<std::string> CalendarTable() {
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= MonthLength(year, month); ++day) {
                 if (CalendarKindOf(year, month, day) == CalendarKind::Skipped) continue;
-                int lunarYear = 0, lunarMonth = 0, lunarDay = 0;
-                bool leap = false;
-                SolarToLunar(year, month, day, lunarYear, lunarMonth, lunarDay, leap);
+                const LunarDate lunar = SolarToLunar(year, month, day).value_or(LunarDate{});
                 std::snprintf(line, sizeof line, "%d-%02d-%02d %d %d %d %d", year, month, day,
-                              lunarYear, lunarMonth, leap ? 1 : 0, lunarDay);
+                              lunar.year, lunar.month, lunar.leap ? 1 : 0, lunar.day);
                 lines.emplace_back(line);
             }
         }
-        for (int k = 1; k <= 24; ++k) {
-            int month = 0, day = 0;
-            SolarTermTime(year, k - 1, month, day);
-            std::snprintf(line, sizeof line, "%d term %d %02d-%02d %d ", year, k, month, day,
-                          SolarTermDayOfYear(year, k));
-            lines.push_back(line + FormatFixed(SolarTermDay(year, k), 5));
+        for (const SolarTerm term : kSolarTermsOfTheYear) {
+            const SolarTermDate date = SolarTermTime(year, term).value_or(SolarTermDate{});
+            std::snprintf(line, sizeof line, "%d term %d %02d-%02d %d ", year, TermNumber(term),
+                          date.month, date.day, SolarTermDayOfYear(year, term));
+            lines.push_back(line + FormatFixed(SolarTermDay(year, term), 5));
         }
     }
     return lines;

@@ -51,13 +51,12 @@ TEST(LunarFestival, NamesByLunarDate) {
     };
     for (const DayCase& c : cases) {
         const DateValue x = Day(c.year, c.month, c.day);
-        int ly = 0, lm = 0, ld = 0;
-        bool leap = false;
-        ASSERT_TRUE(DateToLunar(x, ly, lm, ld, leap));
-        EXPECT_EQ(LunarFestival(lm, ld, leap, x), c.text)
+        const std::optional<LunarDate> lunar = DateToLunar(x);
+        ASSERT_TRUE(lunar.has_value()) << c.year << "-" << c.month << "-" << c.day;
+        EXPECT_EQ(LunarFestival(lunar->month, lunar->day, lunar->leap, x), c.text)
             << c.year << "-" << c.month << "-" << c.day;
         // A time of day does not move the eve test to another day.
-        EXPECT_EQ(LunarFestival(lm, ld, leap, x + 0.75), c.text);
+        EXPECT_EQ(LunarFestival(lunar->month, lunar->day, lunar->leap, x + 0.75), c.text);
         // The record shows the same.
         TChnCal record;
         ComputeDay(record, x);
@@ -224,12 +223,11 @@ TEST_F(ComputeDayCaching, AnUnconvertibleDayKeepsTheTexts) {
 // The ten days the 1582 reform skipped convert with lunar day −1: no day name, but the day's
 // other texts are its own, not those of the last day shown before it.
 TEST(ComputeDay, DaysTheReformSkipped) {
-    int ly = 0, lm = 0, ld = 0;
-    bool leap = true;
-    ASSERT_TRUE(DateToLunar(Day(1582, 10, 10), ly, lm, ld, leap));
-    EXPECT_EQ(ly, 1582);
-    EXPECT_EQ(ld, -1);
-    EXPECT_FALSE(leap);
+    const std::optional<LunarDate> lunar = DateToLunar(Day(1582, 10, 10));
+    ASSERT_TRUE(lunar.has_value());
+    EXPECT_EQ(lunar->year, 1582);
+    EXPECT_EQ(lunar->day, -1);
+    EXPECT_FALSE(lunar->leap);
 
     struct SkippedCase {
         int day;

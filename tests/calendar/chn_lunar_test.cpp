@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace tarnvik {
@@ -14,13 +15,12 @@ struct Conversion {
 };
 
 void ExpectConversion(const Conversion& c) {
-    int lunarYear = 0, lunarMonth = 0, lunarDay = 0;
-    bool leap = false;
-    ASSERT_TRUE(SolarToLunar(c.year, c.month, c.day, lunarYear, lunarMonth, lunarDay, leap));
-    EXPECT_EQ(lunarYear, c.lunarYear) << c.year << "-" << c.month << "-" << c.day;
-    EXPECT_EQ(lunarMonth, c.lunarMonth) << c.year << "-" << c.month << "-" << c.day;
-    EXPECT_EQ(lunarDay, c.lunarDay) << c.year << "-" << c.month << "-" << c.day;
-    EXPECT_EQ(leap, c.leap) << c.year << "-" << c.month << "-" << c.day;
+    const std::optional<LunarDate> lunar = SolarToLunar(c.year, c.month, c.day);
+    ASSERT_TRUE(lunar.has_value()) << c.year << "-" << c.month << "-" << c.day;
+    EXPECT_EQ(lunar->year, c.lunarYear) << c.year << "-" << c.month << "-" << c.day;
+    EXPECT_EQ(lunar->month, c.lunarMonth) << c.year << "-" << c.month << "-" << c.day;
+    EXPECT_EQ(lunar->day, c.lunarDay) << c.year << "-" << c.month << "-" << c.day;
+    EXPECT_EQ(lunar->leap, c.leap) << c.year << "-" << c.month << "-" << c.day;
 }
 
 TEST(LunarConversion, NewYearAndTheLunarYearChange) {
@@ -82,25 +82,17 @@ TEST(LunarConversion, AcrossTheReform) {
 }
 
 TEST(LunarConversion, RefusesYearsOutsideTheTable) {
-    for (const int year : {2101, -850}) {
-        int lunarYear = 7, lunarMonth = 7, lunarDay = 7;
-        bool leap = true;
-        EXPECT_FALSE(SolarToLunar(year, 6, 1, lunarYear, lunarMonth, lunarDay, leap)) << year;
-        EXPECT_EQ(lunarYear, 7);
-        EXPECT_EQ(lunarMonth, 7);
-        EXPECT_EQ(lunarDay, 7);
-        EXPECT_TRUE(leap);
-    }
+    for (const int year : {2101, -850})
+        EXPECT_EQ(SolarToLunar(year, 6, 1), std::nullopt) << year;
 }
 
 // A January date in a lunar month above 6 belongs to the previous lunar year.
 TEST(LunarConversion, JanuaryDatesOfTheOldLunarYear) {
     for (const int year : {1, 500, 1582, 1901, 2024, 2100}) {
-        int lunarYear = 0, lunarMonth = 0, lunarDay = 0;
-        bool leap = false;
-        ASSERT_TRUE(SolarToLunar(year, 1, 2, lunarYear, lunarMonth, lunarDay, leap));
-        EXPECT_GT(lunarMonth, 6) << year;
-        EXPECT_EQ(lunarYear, year - 1) << year;
+        const std::optional<LunarDate> lunar = SolarToLunar(year, 1, 2);
+        ASSERT_TRUE(lunar.has_value()) << year;
+        EXPECT_GT(lunar->month, 6) << year;
+        EXPECT_EQ(lunar->year, year - 1) << year;
     }
 }
 

@@ -100,11 +100,11 @@ TEST(CalendarDays, OrdinalDayBeforeYearOneAdvancesOneDayAtEveryYearBoundary) {
 }
 
 TEST(CalendarDays, Weekdays) {
-    const std::vector<std::pair<Date, int>> cases = {
-        {{2024, 1, 1}, 1},
-        {{1899, 12, 31}, 0},
-        {{1582, 10, 4}, 4},   // read as the Julian date
-        {{1582, 10, 15}, 5},  // the next day
+    const std::vector<std::pair<Date, Weekday>> cases = {
+        {{2024, 1, 1}, Weekday::kMonday},
+        {{1899, 12, 31}, Weekday::kSunday},
+        {{1582, 10, 4}, Weekday::kThursday},  // read as the Julian date
+        {{1582, 10, 15}, Weekday::kFriday},   // the next day
     };
     for (const auto& [date, weekday] : cases) {
         // Some time of day, which does not change the day (the fraction of a value before
@@ -113,10 +113,10 @@ TEST(CalendarDays, Weekdays) {
         value += std::copysign(0.75, value);
         EXPECT_EQ(WeekdayOf(value), weekday) << date.year << "-" << date.month;
     }
-    EXPECT_EQ(WeekdayName(0), "日");
-    EXPECT_EQ(WeekdayName(6), "六");
-    EXPECT_EQ(WeekdayName(7), "");
-    EXPECT_EQ(WeekdayName(-1), "");
+    EXPECT_EQ(WeekdayName(Weekday::kSunday), "日");
+    EXPECT_EQ(WeekdayName(Weekday::kSaturday), "六");
+    EXPECT_EQ(WeekdayName(static_cast<Weekday>(7)), "");
+    EXPECT_EQ(WeekdayName(static_cast<Weekday>(-1)), "");
 }
 
 // The weekday is (DayNumber − 2) mod 7, so the weekdays follow each other exactly when the day

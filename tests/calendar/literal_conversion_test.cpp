@@ -122,16 +122,12 @@ TEST(LunarConversion, FastEqualsLiteralFromMinus849To2100) {
 // From 1700 on the month also keeps its number while its days advance; before that the month
 // rules renumber some months at the turn of a calendar month or year.
 TEST(LunarConversion, LunarDaysFollowEachOther) {
-    struct Lunar {
-        int year = 0, month = 0, day = 0;
-        bool leap = false;
-    } previous;
+    LunarDate previous;
     bool first = true;
     int breaks = 0;
     ForEachDateOfTheConversion([&](int year, int month, int day) {
         if (CalendarKindOf(year, month, day) == CalendarKind::Skipped) return;
-        Lunar now;
-        SolarToLunar(year, month, day, now.year, now.month, now.day, now.leap);
+        const LunarDate now = SolarToLunar(year, month, day).value_or(LunarDate{});
         const bool sameMonth =
             now.year == previous.year && now.month == previous.month && now.leap == previous.leap;
         const bool dayFollows = now.day == previous.day + 1 || (now.day == 1 && previous.day >= 29);

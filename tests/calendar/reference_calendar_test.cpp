@@ -64,15 +64,12 @@ TEST(ReferenceCalendar, EveryDayOf1901To2100) {
         const MonthStart& s = starts[month];
         const int officialDay = s.lunarDay + static_cast<int>(value - s.first);
         const CivilDate date = DecodeDate(value);
-        int lunarYear = 0, lunarMonth = 0, lunarDay = 0;
-        bool leap = false;
-        SolarToLunar(date.year, date.month, date.day, lunarYear, lunarMonth, lunarDay, leap);
-        if (lunarYear != s.lunarYear || lunarMonth != s.lunarMonth || leap != (s.leap == 1) ||
-            lunarDay != officialDay) {
+        const LunarDate lunar = SolarToLunar(date.year, date.month, date.day).value_or(LunarDate{});
+        if (lunar != LunarDate{s.lunarYear, s.lunarMonth, officialDay, s.leap == 1}) {
             if (++differences <= 10)
                 ADD_FAILURE() << date.year << "-" << date.month << "-" << date.day << ": "
-                              << lunarYear << "/" << lunarMonth << (leap ? "L" : "") << "/"
-                              << lunarDay << ", officially " << s.lunarYear << "/" << s.lunarMonth
+                              << lunar.year << "/" << lunar.month << (lunar.leap ? "L" : "") << "/"
+                              << lunar.day << ", officially " << s.lunarYear << "/" << s.lunarMonth
                               << (s.leap ? "L" : "") << "/" << officialDay;
         }
     }
@@ -88,19 +85,20 @@ TEST(ReferenceCalendar, EverySolarTermOf1901To2100) {
         std::string name, date;
         in >> year >> k >> name >> date;
         const CivilDate official = DecodeDate(ParseDay(date));
-        int month = 0, day = 0;
-        SolarTermTime(year, k - 1, month, day);
-        bool same = month == official.month && day == official.day;
-        EXPECT_EQ(SolarTermName((k + 21) % 24), name) << year << " " << k;
-        if (k == 3) {  // 立春: the year name changes on its day
+        const std::optional<SolarTerm> term = SolarTermFromNumber(k);
+        ASSERT_TRUE(term.has_value()) << row;
+        const SolarTermDate termDate = SolarTermTime(year, *term).value_or(SolarTermDate{});
+        bool same = termDate == SolarTermDate{official.month, official.day};
+        EXPECT_EQ(SolarTermName(*term), name) << year << " " << k;
+        if (term == SolarTerm::kStartOfSpring) {  // the year name changes on its day
             same = same &&
                    YearCycleIndex(year, official.month, official.day) == CycleIndexOfYear(year);
             same = same && YearCycleIndex(year, official.month, official.day - 1) ==
                                CycleIndexOfYear(year - 1);
         }
         if (!same && ++differences <= 10)
-            ADD_FAILURE() << year << " term " << k << " " << name << ": " << month << "-" << day
-                          << ", officially " << date;
+            ADD_FAILURE() << year << " term " << k << " " << name << ": " << termDate.month << "-"
+                          << termDate.day << ", officially " << date;
         ++terms;
     }
     EXPECT_EQ(terms, 4800);

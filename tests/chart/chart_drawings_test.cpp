@@ -88,9 +88,10 @@ TEST(ChartDrawings, FocalWindowsAreTheLogLinesDates) {
             if (!w.focal) drawn.push_back(w.label + FormatDate("yyyy年mm月dd日", w.day));
         EXPECT_EQ(drawn, logDates);
         for (const WindowLine& w : drawing.windows) {
-            const int weekday = DayOfTheWeek(w.day);
+            const Weekday weekday = DayOfTheWeek(w.day);
             if (!w.focal) {
-                EXPECT_TRUE(weekday != 1 && weekday != 7) << w.label;
+                EXPECT_TRUE(weekday != Weekday::kSunday && weekday != Weekday::kSaturday)
+                    << w.label;
             }
         }
     }

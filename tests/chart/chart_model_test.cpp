@@ -41,12 +41,14 @@ TEST(TimeAxis, BarsThenWeekdaysIntoTheFutureAndThePast) {
 TEST(TimeAxis, WeekdayOrdinalsRoundTrip) {
     for (int day = Day(1899, 12, 20); day < Day(1900, 3, 1); ++day) {
         const long long ordinal = WeekdayOrdinal(day);
-        const int weekday = DayOfTheWeek(day);
-        if (weekday != 1 && weekday != 7) {
+        const Weekday weekday = DayOfTheWeek(day);
+        if (weekday != Weekday::kSunday && weekday != Weekday::kSaturday) {
             EXPECT_EQ(DayOfWeekdayOrdinal(ordinal), day);
         }
-        if (weekday != 6 && weekday != 7) {  // Friday and Saturday step to Monday
-            EXPECT_EQ(WeekdayOrdinal(day + 1), ordinal + (weekday == 1 ? 0 : 1)) << day;
+        // Friday and Saturday step to Monday.
+        if (weekday != Weekday::kFriday && weekday != Weekday::kSaturday) {
+            EXPECT_EQ(WeekdayOrdinal(day + 1), ordinal + (weekday == Weekday::kSunday ? 0 : 1))
+                << day;
         }
     }
 }

@@ -14,7 +14,7 @@ inline std::vector<DailyBar> WeekdayBars(CivilDate start, const std::vector<doub
     std::vector<DailyBar> bars;
     DateValue day = *TryEncodeDate(start.year, start.month, start.day);
     for (std::size_t i = 0; i < closes.size(); ++i) {
-        while (DayOfTheWeek(day) == 1 || DayOfTheWeek(day) == 7)
+        while (DayOfTheWeek(day) == Weekday::kSunday || DayOfTheWeek(day) == Weekday::kSaturday)
             day += 1;
         const double open = i == 0 ? closes[i] : closes[i - 1];
         const double close = closes[i];

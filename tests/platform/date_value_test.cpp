@@ -31,10 +31,10 @@ TEST(DateValue, DecodeTruncatesTowardZero) {
 }
 
 TEST(DateValue, WeekdaysAndIsoWeeks) {
-    EXPECT_EQ(DayOfTheWeek(*TryEncodeDate(2013, 5, 17)), 6);   // Friday
-    EXPECT_EQ(DayOfTheWeek(*TryEncodeDate(1899, 12, 30)), 7);  // Saturday
-    EXPECT_EQ(DayOfTheWeek(*TryEncodeDate(1899, 12, 24)), 1);  // Sunday
-    EXPECT_EQ(DayOfTheWeek(*TryEncodeDate(1, 1, 1)), 2);       // proleptic Gregorian Monday
+    EXPECT_EQ(DayOfTheWeek(*TryEncodeDate(2013, 5, 17)), Weekday::kFriday);
+    EXPECT_EQ(DayOfTheWeek(*TryEncodeDate(1899, 12, 30)), Weekday::kSaturday);
+    EXPECT_EQ(DayOfTheWeek(*TryEncodeDate(1899, 12, 24)), Weekday::kSunday);
+    EXPECT_EQ(DayOfTheWeek(*TryEncodeDate(1, 1, 1)), Weekday::kMonday);  // proleptic Gregorian
     EXPECT_EQ(IsoWeekOf(*TryEncodeDate(2015, 3, 1)), 9);
     EXPECT_EQ(IsoWeekOf(*TryEncodeDate(2015, 3, 31)), 14);
     EXPECT_EQ(IsoWeekOf(*TryEncodeDate(2021, 1, 3)), 53);   // belongs to 2020
