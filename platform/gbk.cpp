@@ -1,4 +1,5 @@
 #include "platform/gbk.h"
+#include "platform/utf8_sequence.h"
 
 #include <iconv.h>
 
@@ -57,19 +58,6 @@ class Converter {
   private:
     iconv_t handle_;
 };
-
-std::size_t Utf8SequenceLength(std::string_view rest) {
-    // The lead byte and the continuation bytes that follow it, however broken the sequence.
-    const auto lead = static_cast<unsigned char>(rest.front());
-    const std::size_t expected = lead >= 0xF0 && lead < 0xF8 ? 4
-                                 : lead >= 0xE0              ? 3
-                                 : lead >= 0xC0              ? 2
-                                                             : 1;
-    std::size_t n = 1;
-    while (n < expected && n < rest.size() && (static_cast<unsigned char>(rest[n]) & 0xC0) == 0x80)
-        ++n;
-    return n;
-}
 
 }  // namespace
 

@@ -6,25 +6,13 @@
 #include <cstdint>
 
 #include "platform/gbk.h"
+#include "platform/utf8_sequence.h"
 
 namespace tarnvik {
 namespace {
 
 constexpr UINT kGbkCodePage = 936;
 constexpr UINT kGb18030CodePage = 54936;
-
-std::size_t Utf8SequenceLength(std::string_view rest) {
-    // The lead byte and the continuation bytes that follow it, however broken the sequence.
-    const auto lead = static_cast<unsigned char>(rest.front());
-    const std::size_t expected = lead >= 0xF0 && lead < 0xF8 ? 4
-                                 : lead >= 0xE0              ? 3
-                                 : lead >= 0xC0              ? 2
-                                                             : 1;
-    std::size_t n = 1;
-    while (n < expected && n < rest.size() && (static_cast<unsigned char>(rest[n]) & 0xC0) == 0x80)
-        ++n;
-    return n;
-}
 
 // The scalar value of a complete, shortest-form UTF-8 sequence; -1 for anything else.
 std::int32_t DecodeUtf8(std::string_view sequence) {
