@@ -28,6 +28,7 @@ class OutputLog;
 class TbsSkinLinkImage;
 class TChnCalendar;
 class TcDateTimePicker;
+class TimeWindowBook;
 class UiEffects;
 
 // The one window of the program: the menu bar, the banner strip, five pages and the status bar.
@@ -75,6 +76,11 @@ class Tform1 : public QMainWindow {
     void btn19Click();
     void btn20Click();
     void btn2Click();
+
+    // 系统 menu: the date commands' windows of the current projection page as .ics or .csv.
+    void exportTimeWindows();
+    QAction* exportTimeWindowsAction = nullptr;
+    QAction* remindDayBeforeAction = nullptr;  // the exported events remind a day before
 
     // Every showing of the window.
     void FormShow();
@@ -144,6 +150,7 @@ class Tform1 : public QMainWindow {
     void buildStatusBar();
     void attachEditMenu(QWidget* widget);
     void refreshClock();
+    void setUpTimeWindows();  // calendar marks and export of the date commands' runs
 
     void runFocalCommand(FocalCommand command);
     void runPriceCommand(PriceOutcome (*command)(const PriceInputs&), QPushButton* own);
@@ -157,6 +164,8 @@ class Tform1 : public QMainWindow {
     std::optional<QFont> lastFont_;
     std::unique_ptr<BannerFlow> banners_;  // fills img2 and img3 on showing
     ChartWindow* chartWindow_ = nullptr;   // made on first use, a child of this window
+    std::unique_ptr<TimeWindowBook> timeWindows_;
+    QString lastExportName_;
 };
 
 }  // namespace tarnvik

@@ -28,6 +28,7 @@
 #include "app/main_window.h"
 #include "app/menu_bar_icon_style.h"
 #include "app/output_log.h"
+#include "app/time_window_book.h"
 #include "platform/date_value.h"
 #include "widgets/chn_calendar.h"
 #include "widgets/date_time_picker.h"
@@ -463,6 +464,7 @@ Tform1::Tform1(UiEffects& effects, QWidget* parent)
     buildBannerStrip(central);
     buildPages(central);
     buildStatusBar();
+    setUpTimeWindows();
 
     setFixedSize(kClientWidth, kClientHeight);
     if (const QScreen* screen = this->screen()) {

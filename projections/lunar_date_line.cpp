@@ -29,19 +29,20 @@ std::string ProjectedWeekdayName(DateValue date) {
     return WeekdayName(WeekdayOf(date));
 }
 
-std::string LunarDateLine(DateValue date) {
+std::string LunarDateText(DateValue date) {
     const CivilDate day = DecodeDate(date);
     int lunarYear = 0, lunarMonth = 0, lunarDay = 0;
     bool leap = false;
-    std::string line = FormatDate("yyyy 年 mm月 dd日", date) + " (农历 ";
     if (day.year != 0 &&
-        SolarToLunar(day.year, day.month, day.day, lunarYear, lunarMonth, lunarDay, leap)) {
-        line += FormatInt(lunarYear, 4) + "年 " + LunarMonthName(lunarMonth) + " " +
-                LunarDayName(lunarDay);
-    } else {
-        line += "----";
-    }
-    return line + "  星期" + ProjectedWeekdayName(date) + " )";
+        SolarToLunar(day.year, day.month, day.day, lunarYear, lunarMonth, lunarDay, leap))
+        return FormatInt(lunarYear, 4) + "年 " + LunarMonthName(lunarMonth) + " " +
+               LunarDayName(lunarDay);
+    return "----";
+}
+
+std::string LunarDateLine(DateValue date) {
+    return FormatDate("yyyy 年 mm月 dd日", date) + " (农历 " + LunarDateText(date) + "  星期" +
+           ProjectedWeekdayName(date) + " )";
 }
 
 }  // namespace tarnvik

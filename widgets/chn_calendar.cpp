@@ -6,10 +6,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 #include <cstdlib>
 
 #include "calendar/day_arithmetic.h"
+#include "widgets/calendar_menus.h"
 #include "widgets/day_grid.h"
 #include "widgets/font_faces.h"
 #include "widgets/up_down.h"
@@ -102,6 +104,11 @@ TChnCalendar::TChnCalendar(QWidget* parent) : QWidget(parent) {
     });
     yearMenu_ = new QMenu(this);
     monthMenu_ = new QMenu(this);
+    popupMenu_ = new QMenu(this);
+    marksAction_ =
+        AddMarksItem(*popupMenu_, marksVisible_, [this](bool on) { SetMarksVisible(on); });
+    // The grid's tooltips name the windows of the cell under the pointer.
+    dayGrid_->installEventFilter(this);
 
     auto label = [this](const LabelSpec& part) {
         auto* l = new QLabel(QString::fromUtf8(part.text), this);
@@ -207,6 +214,7 @@ void TChnCalendar::SetDateTime(DateValue value) {
 
 void TChnCalendar::refill() {
     model_ = ComputeMonth(dayInfo_, dateTime_, colours_);
+    if (!marks_.empty()) MarkMonth(model_, marks_);
     yearSpin_->SetPosition(model_.Year);
     monthSpin_->SetPosition(model_.Month);
     cnMonth_ = model_.CnMonth;
@@ -229,6 +237,26 @@ void TChnCalendar::refill() {
     RebuildBackground();
     repaintGrid();
     emit OnChange();
+}
+
+void TChnCalendar::SetMarks(DayMarks marks) {
+    if (marks == marks_) return;
+    marks_ = std::move(marks);
+    MarkMonth(model_, marks_);
+    repaintGrid();
+}
+
+void TChnCalendar::SetMarksVisible(bool visible) {
+    if (visible == marksVisible_) return;
+    marksVisible_ = visible;
+    marksAction_->setChecked(visible);
+    repaintGrid();
+    emit marksVisibleChanged(visible);
+}
+
+QString TChnCalendar::MarkToolTip(int i) const {
+    if (!marksVisible_ || i < 1 || i > kLastDayCell) return {};
+    return FromUtf8(model_.Cell(i).Marks);
 }
 
 void TChnCalendar::repaintGrid() {

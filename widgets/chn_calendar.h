@@ -6,9 +6,11 @@
 #include <functional>
 
 #include "calendar/chn_cal_info.h"
+#include "calendar/day_marks.h"
 #include "calendar/month_model.h"
 #include "platform/date_value.h"
 
+class QAction;
 class QLabel;
 class QMenu;
 class QPainter;
@@ -48,6 +50,7 @@ class TChnCalendar : public QWidget {
     Q_PROPERTY(bool Stretch READ Stretch WRITE SetStretch)
     Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
     Q_PROPERTY(int AlphaBlend READ AlphaBlend WRITE SetAlphaBlend)
+    Q_PROPERTY(bool marksVisible READ MarksVisible WRITE SetMarksVisible NOTIFY marksVisibleChanged)
 
   public:
     explicit TChnCalendar(QWidget* parent = nullptr);
@@ -136,6 +139,17 @@ class TChnCalendar : public QWidget {
     int AlphaBlend() const { return alphaBlend_; }
     void SetAlphaBlend(int value);
 
+    // Days marked with texts (the projected time windows): a small coloured corner in the cell
+    // and the texts as the cell's tooltip, while marksVisible is on.
+    const DayMarks& Marks() const { return marks_; }
+    void SetMarks(DayMarks marks);
+    bool MarksVisible() const { return marksVisible_; }
+    void SetMarksVisible(bool visible);
+    // The tooltip of cell i: its marks, one per line; empty when it has none or they are hidden.
+    QString MarkToolTip(int i) const;
+    // The check item of the control's own pop-up menu that shows or hides the marks.
+    QAction* MarksAction() const { return marksAction_; }
+
     // Owner-draw events (callbacks: they answer through their in-out arguments).
     void SetOnDrawDateCell(TDrawDateCellEvent handler) { onDrawDateCell_ = std::move(handler); }
     void SetOnDrawCnDateCell(TDrawDateCellEvent handler) { onDrawCnDateCell_ = std::move(handler); }
@@ -161,7 +175,8 @@ class TChnCalendar : public QWidget {
     const QImage& BackBitmap() const { return backBitmap_; }
     const QImage& PictureBitmap() const { return pictureBitmap_; }
 
-    // The control's own pop-up menu: a right click on the grid opens it while the title is shown.
+    // The control's pop-up menu: a right click on the grid opens it while the title is shown. It
+    // starts as the control's own menu holding the marks item; SetPopupMenu replaces it.
     QMenu* PopupMenu() const { return popupMenu_; }
     void SetPopupMenu(QMenu* menu) { popupMenu_ = menu; }
 
@@ -177,6 +192,7 @@ class TChnCalendar : public QWidget {
     void OnChange();
     void OnDateSelect();
     void OnDateClick();
+    void marksVisibleChanged(bool visible);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -207,6 +223,8 @@ class TChnCalendar : public QWidget {
     void drawHeaderCell(QPainter& canvas, int column, const QRect& d);
     void drawWeekNumberCell(QPainter& canvas, int row, const QRect& d);
     void drawDayCell(QPainter& canvas, int i, const QRect& d, bool selected, bool marked);
+    void drawWindowMark(QPainter& canvas, const QRect& d);
+    bool showGridToolTip(const QPoint& gridPos, const QPoint& globalPos);
     void placePicture();
     void matchDevicePixelRatio();
     // Navigation.
@@ -228,6 +246,9 @@ class TChnCalendar : public QWidget {
     QMenu* monthMenu_ = nullptr;
     QMenu* yearMenu_ = nullptr;
     QMenu* popupMenu_ = nullptr;
+    QAction* marksAction_ = nullptr;
+    DayMarks marks_;
+    bool marksVisible_ = true;
     QImage cellBitmap_;
     QImage backBitmap_;
     QImage pictureBitmap_;
