@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -10,7 +11,6 @@
 
 #include "app/app_texts.h"
 #include "app/main_window.h"
-#include "cli/cli.h"
 #include "fake_effects.h"
 #include "projections/projected_dates.h"
 #include "projections/time_window_export.h"
@@ -28,9 +28,12 @@ QByteArray ReadFile(const QString& path) {
     return file.readAll();
 }
 
-QByteArray Companion(const std::vector<std::string>& arguments) {
-    const cli::Invocation r = cli::Run(arguments);
-    return QByteArray::fromStdString(r.out);
+// What the companion program prints.
+QByteArray Companion(const QStringList& arguments) {
+    QProcess companion;
+    companion.start(QStringLiteral(TARNVIK_CLI), arguments);
+    if (!companion.waitForFinished(60000) || companion.exitCode() != 0) return "failed";
+    return companion.readAllStandardOutput();
 }
 
 DateValue Day(int year, int month, int day) {
@@ -126,7 +129,6 @@ class MainWindowTimeWindowsTest : public QObject {
         window->pgc1->setCurrentWidget(window->ts6);
         setFocal(2013, 5, 17, 18, 44);
         click(window->btn20);
-        const std::vector<std::string> carolan = {"project", "carolan", "2013-05-17T18:44"};
 
         const QString ics = dir.filePath("windows.ics");
         const QString csv = dir.filePath("windows.csv");
