@@ -110,7 +110,7 @@ TEST(ProjectedDates, WorkedExamples) {
     EXPECT_EQ(wave[2].day, (CivilDate{2013, 6, 24}));  // 37.82 days on
 
     // Before the year 1 a line prints dashes: no day, no lunar date, no weekday.
-    const ProjectedDate& early = ProjectedDates({DateCommand::kFibonacci, Day(1, 1, 10)})[0];
+    const ProjectedDate early = ProjectedDates({DateCommand::kFibonacci, Day(1, 1, 10)})[0];
     EXPECT_EQ(early.day, CivilDate{});
     EXPECT_EQ(early.lunarDate, "----");
     EXPECT_EQ(early.weekday, "星期-");
