@@ -11,6 +11,13 @@ inline constexpr const char* kAlreadyRunningCaption = "运行";
 inline constexpr const char* kAlreadyRunning = "该程序已经有一个在运行中！";
 inline constexpr const char* kSaveCancelled = "保存文件名为空！";
 
+// Exporting the time windows of a projection page.
+inline constexpr const char* kExportWhichPage =
+    "请在“大盘波浪”或“螺旋历法”页导出：导出的是当前页推演出的时间窗口。";
+inline constexpr const char* kExportNothing = "本页还没有推演出时间窗口，请先推演再导出。";
+inline constexpr const char* kExportFileName = "时间窗口.ics";
+inline constexpr const char* kExportFailed = "无法写入文件“%1”：%2";
+
 // This product's own contact texts; the addresses are under a reserved example domain.
 inline constexpr const char* kSite = "https://tarnvik.example.com/";
 inline constexpr const char* kHelpPage = "https://tarnvik.example.com/help/";

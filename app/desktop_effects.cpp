@@ -65,6 +65,16 @@ std::optional<QString> DesktopEffects::askSaveFileName(QWidget* parent, const QS
     return name;
 }
 
+std::optional<UiEffects::TypedFileName> DesktopEffects::askSaveFileNameOfType(
+    QWidget* parent, const QString& proposed, const QString& filters) {
+    if (unattended_) return std::nullopt;
+    QString chosen;
+    const QString name =
+        QFileDialog::getSaveFileName(parent, QString(), proposed, filters, &chosen);
+    if (name.isEmpty()) return std::nullopt;
+    return TypedFileName{name, chosen};
+}
+
 std::optional<QString> DesktopEffects::askOpenFileName(QWidget* parent, const QString& filter) {
     if (unattended_) return std::nullopt;
     const QString name = QFileDialog::getOpenFileName(parent, QString(), QString(), filter);

@@ -14,6 +14,8 @@ class DesktopEffects : public UiEffects {
     void showMessage(QWidget* parent, const QString& caption, const QString& text) override;
     void showError(QWidget* parent, const QString& caption, const QString& text) override;
     std::optional<QString> askSaveFileName(QWidget* parent, const QString& proposed) override;
+    std::optional<TypedFileName> askSaveFileNameOfType(QWidget* parent, const QString& proposed,
+                                                       const QString& filters) override;
     std::optional<QString> askOpenFileName(QWidget* parent, const QString& filter) override;
     std::optional<QFont> askFont(QWidget* parent, const QFont& initial) override;
     std::optional<QColor> askColor(QWidget* parent, const QColor& initial) override;

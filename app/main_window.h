@@ -74,9 +74,10 @@
 #include <memory>
 #include <optional>
 
+#include "app/time_window_book.h"
 #include "app/window_settings.h"
 #include "price/price_commands.h"
-#include "projections/focal_commands.h"
+#include "projections/projected_dates.h"
 
 class QAction;
 class QGroupBox;
@@ -151,6 +152,11 @@ class MainWindow : public QMainWindow {
     WindowState state() const;
     void applyState(const WindowState& state);
 
+    // 系统 menu: the date commands' windows of the current projection page as .ics or .csv.
+    void exportTimeWindows();
+    QAction* exportTimeWindowsAction = nullptr;
+    QAction* remindDayBeforeAction = nullptr;  // the exported events remind a day before
+
     // Every showing of the window.
     void showBanners();
 
@@ -220,8 +226,12 @@ class MainWindow : public QMainWindow {
     void buildStatusBar();
     void attachEditMenu(QWidget* widget);
     void refreshClock();
+    void setUpTimeWindows();  // calendar marks and export of the date commands' runs
+    void noteTimeWindows(ProjectionPage page, const DateCommandRun& run);
+    void forgetTimeWindows(ProjectionPage page);
 
-    void runFocalCommand(FocalCommand command);
+    void runDateCommand(ProjectionPage page, const DateCommandRun& run);
+    void runFocalCommand(DateCommand command);
     void runPriceCommand(PriceOutcome (*command)(const PriceInputs&), QPushButton* own);
     void enablePriceButtons();
     void sendEditRequest(const char* slot);
@@ -237,6 +247,8 @@ class MainWindow : public QMainWindow {
     std::optional<PositionTexts> calculatorRates_;    // remembered rates for the calculator
     QString saveFolder_;        // where the last log was saved, remembered between runs
     bool marksVisible_ = true;  // the calendar's mark switch, until the calendar holds it
+    std::unique_ptr<TimeWindowBook> timeWindows_;
+    QString lastExportName_;
 };
 
 }  // namespace tarnvik

@@ -17,8 +17,6 @@
 #include "app/output_log.h"
 #include "app/ui_effects.h"
 #include "price/price_input.h"
-#include "projections/cycle_windows.h"
-#include "projections/wave_windows.h"
 #include "widgets/date_time_picker.h"
 #include "widgets/font_faces.h"
 #include "widgets/qt_text.h"
@@ -182,39 +180,49 @@ void MainWindow::onClearPriceLog() {
 
 // --- Wave and spiral-calendar pages --------------------------------------------------------
 
+// A date command appends its lines to its page's log, and its run is noted for the calendar's
+// marks and the export.
+void MainWindow::runDateCommand(ProjectionPage page, const DateCommandRun& run) {
+    (page == ProjectionPage::kWave ? waveLog : spiralLog)->addLines(DateCommandLines(run));
+    noteTimeWindows(page, run);
+}
+
 void MainWindow::onIndexCycles() {
-    waveLog->addLines(IndexCycleWindows());
+    runDateCommand(ProjectionPage::kWave, {DateCommand::kIndex});
 }
 void MainWindow::onStockCycles() {
-    waveLog->addLines(StockCycleWindows(waveStartPicker->dateValue()));
+    runDateCommand(ProjectionPage::kWave, {DateCommand::kStock, waveStartPicker->dateValue()});
 }
 void MainWindow::onWaveProjection() {
-    waveLog->addLines(WaveWindows(waveStartPicker->dateValue(), waveEndPicker->dateValue()));
+    runDateCommand(ProjectionPage::kWave,
+                   {DateCommand::kWave, waveStartPicker->dateValue(), waveEndPicker->dateValue()});
 }
 void MainWindow::onClearWaveLog() {
     waveLog->clear();
+    forgetTimeWindows(ProjectionPage::kWave);
 }
 
-void MainWindow::runFocalCommand(FocalCommand command) {
-    spiralLog->addLines(RunFocalCommand(command, focalDatePicker->dateValue()));
+void MainWindow::runFocalCommand(DateCommand command) {
+    runDateCommand(ProjectionPage::kSpiral, {command, focalDatePicker->dateValue()});
 }
 void MainWindow::onFibonacci() {
-    runFocalCommand(FocalCommand::kFibonacci);
+    runFocalCommand(DateCommand::kFibonacci);
 }
 void MainWindow::onLucas() {
-    runFocalCommand(FocalCommand::kLucas);
+    runFocalCommand(DateCommand::kLucas);
 }
 void MainWindow::onSpiralTime() {
-    runFocalCommand(FocalCommand::kSpiralTime);
+    runFocalCommand(DateCommand::kSpiralTime);
 }
 void MainWindow::onCarolanSpiral() {
-    runFocalCommand(FocalCommand::kCarolan);
+    runFocalCommand(DateCommand::kCarolan);
 }
 void MainWindow::onSolarMonthProjection() {
-    runFocalCommand(FocalCommand::kSolarMonth);
+    runFocalCommand(DateCommand::kSolarMonth);
 }
 void MainWindow::onClearSpiralLog() {
     spiralLog->clear();
+    forgetTimeWindows(ProjectionPage::kSpiral);
 }
 
 // --- Showing and the clock -----------------------------------------------------------------

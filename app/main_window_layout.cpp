@@ -29,6 +29,7 @@
 #include "app/menu_bar_icon_style.h"
 #include "app/output_log.h"
 #include "app/page_anchors.h"
+#include "app/time_window_book.h"
 #include "platform/date_value.h"
 #include "widgets/chn_calendar.h"
 #include "widgets/date_time_picker.h"
@@ -493,6 +494,7 @@ MainWindow::MainWindow(UiEffects& effects, QWidget* parent)
     buildBannerStrip(central);
     buildPages(central);
     buildStatusBar();
+    setUpTimeWindows();
 
     // Opens at the size it is laid out for, which is also the smallest it gets.
     setMinimumSize(kClientWidth, kClientHeight);

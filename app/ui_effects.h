@@ -24,6 +24,20 @@ class UiEffects {
 
     // The save dialog; nullopt when the user cancels.
     virtual std::optional<QString> askSaveFileName(QWidget* parent, const QString& proposed) = 0;
+    // The save dialog with a choice of file types ("日历 (*.ics);;表格 (*.csv)"): the name and
+    // the type chosen; nullopt when the user cancels. Without a dialog of its own, the plain one
+    // and the first type.
+    struct TypedFileName {
+        QString fileName;
+        QString filter;
+    };
+    virtual std::optional<TypedFileName> askSaveFileNameOfType(QWidget* parent,
+                                                               const QString& proposed,
+                                                               const QString& filters) {
+        const std::optional<QString> name = askSaveFileName(parent, proposed);
+        if (!name) return std::nullopt;
+        return TypedFileName{*name, filters.section(QStringLiteral(";;"), 0, 0)};
+    }
     // The open dialog with a file-type filter ("行情文件 (*.day *.csv)"); nullopt on cancel.
     virtual std::optional<QString> askOpenFileName(QWidget* parent, const QString& filter) = 0;
     virtual std::optional<QFont> askFont(QWidget* parent, const QFont& initial) = 0;

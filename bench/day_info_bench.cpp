@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "calendar/chn_cal_info.h"
+#include "calendar/day_marks.h"
 #include "calendar/month_model.h"
 
 namespace tarnvik {
@@ -34,6 +35,26 @@ void BM_ComputeMonth(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ComputeMonth);
+
+// The same refill with the calendar's time-window marks applied: about as many marked days as
+// every date command of both pages gives at once (大盘推演 alone marks 604 days).
+void BM_ComputeMonthMarked(benchmark::State& state) {
+    DayMarks marks;
+    const DateValue first = TryEncodeDate(1991, 1, 30).value();
+    for (int day = 0; day < 36000; day += 45)
+        marks.Add(DecodeDate(first + day), "大盘 第1周期 +14天");
+    TChnCal record;
+    int month = 0;
+    for (auto _ : state) {
+        const DateValue x = TryEncodeDate(2000 + month / 12, month % 12 + 1, 15).value();
+        MonthModel model = ComputeMonth(record, x, MonthColours{});
+        MarkMonth(model, marks);
+        benchmark::DoNotOptimize(model.Cells.data());
+        month = (month + 1) % 1200;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ComputeMonthMarked);
 
 }  // namespace
 }  // namespace tarnvik

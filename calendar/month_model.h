@@ -41,6 +41,7 @@ struct DayCell {
     std::string LunarLine;  // lower line: lunar day or month, festival or solar term
     Colour DayColor = 0;
     Colour LunarLineColor = 0;
+    std::string Marks;  // the time windows on this day, one per line (see MarkMonth)
 };
 
 // The colour settings the cells are filled with.

@@ -113,8 +113,10 @@ Invocation Run(std::span<const std::string> arguments) {
     }
     try {
         const CommandResult outcome = command->run(commandArguments);
+        if (outcome.document && (options.gbk || options.crlf))
+            throw UsageError("--gbk and --crlf do not apply to a file format (--ics, --csv)");
         result.exitCode = outcome.exitCode;
-        result.out = Encode(outcome.lines, options);
+        result.out = outcome.document ? *outcome.document : Encode(outcome.lines, options);
         if (!outcome.message.empty()) {
             const std::string line = EscapeControls(outcome.message) + "\n";
             result.err = options.gbk ? Utf8ToGbk(line) : line;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -20,6 +21,8 @@ struct CommandResult {
     int exitCode = 0;
     std::vector<std::string> lines;
     std::string message;
+    // A file format with its own encoding and line ends, written as it is instead of lines.
+    std::optional<std::string> document;
 };
 
 using Arguments = std::span<const std::string>;

@@ -1,12 +1,10 @@
 #include <algorithm>
-#include <array>
 #include <string_view>
 #include <vector>
 
 #include "cli/commands.h"
-#include "projections/cycle_windows.h"
-#include "projections/focal_commands.h"
-#include "projections/wave_windows.h"
+#include "projections/projected_dates.h"
+#include "projections/time_window_export.h"
 
 namespace tarnvik::cli {
 
@@ -15,58 +13,79 @@ const std::string_view kProjectUsage =
     "tarnvik-cli project stock DATE\n"
     "tarnvik-cli project wave START END\n"
     "tarnvik-cli project fibonacci|lucas|spiral|carolan|solar-month FOCAL\n"
+    "tarnvik-cli project COMMAND ARGS... --ics [--remind]\n"
+    "tarnvik-cli project COMMAND ARGS... --csv\n"
     "  index: 大盘推演  stock: 个股推演  wave: 波浪推演\n"
     "  fibonacci: 斐波那契推演  lucas: 鲁卡斯  spiral: 螺旋时间推演  carolan: 嘉路兰螺旋\n"
     "  solar-month: 节月系推演\n"
-    "  DATE is YYYY-MM-DD, YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS; the time of day counts.\n";
+    "  DATE is YYYY-MM-DD, YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS; the time of day counts.\n"
+    "  --ics     the projected dates as an iCalendar file: one all-day event per printed date\n"
+    "  --remind  with --ics: each event reminds one day before\n"
+    "  --csv     the projected dates as CSV (UTF-8 with byte-order mark): date, lunar date,\n"
+    "            weekday, command, label\n"
+    "  Dates the command moves off the weekend are exported moved, as printed.\n";
 
 namespace {
 
-struct FocalName {
-    std::string_view name;
-    FocalCommand command;
-};
+bool TakeFlag(std::vector<std::string>& arguments, std::string_view flag) {
+    const auto it = std::find(arguments.begin(), arguments.end(), flag);
+    if (it == arguments.end()) return false;
+    arguments.erase(it);
+    if (std::find(arguments.begin(), arguments.end(), flag) != arguments.end())
+        throw UsageError(std::string(flag) + " given twice");
+    return true;
+}
 
-constexpr std::array<FocalName, 5> kFocalNames = {{
-    {"fibonacci", FocalCommand::kFibonacci},
-    {"lucas", FocalCommand::kLucas},
-    {"spiral", FocalCommand::kSpiralTime},
-    {"carolan", FocalCommand::kCarolan},
-    {"solar-month", FocalCommand::kSolarMonth},
-}};
-
-void ExpectDates(Arguments arguments, std::size_t count, std::string_view what) {
+void ExpectDates(const std::vector<std::string>& arguments, std::size_t count,
+                 std::string_view what) {
     if (arguments.size() - 1 < count) throw UsageError("missing " + std::string(what));
     if (arguments.size() - 1 > count)
         throw UsageError("unexpected argument '" + arguments[count + 1] + "'");
 }
 
+std::string_view DatesNamed(DateCommand command) {
+    switch (command) {
+        case DateCommand::kIndex:
+            return "";
+        case DateCommand::kStock:
+            return "DATE";
+        case DateCommand::kWave:
+            return "START and END";
+        default:
+            return "FOCAL";
+    }
+}
+
 }  // namespace
 
 CommandResult RunProject(Arguments arguments) {
-    if (arguments.empty())
+    std::vector<std::string> rest(arguments.begin(), arguments.end());
+    const bool ics = TakeFlag(rest, "--ics");
+    const bool csv = TakeFlag(rest, "--csv");
+    const bool remind = TakeFlag(rest, "--remind");
+    if (ics && csv) throw UsageError("--ics and --csv exclude each other");
+    if (remind && !ics) throw UsageError("--remind needs --ics");
+    if (rest.empty())
         throw UsageError(
             "missing the projection: index, stock, wave, fibonacci, lucas, spiral, "
             "carolan or solar-month");
-    const std::string& kind = arguments[0];
+    const std::optional<DateCommand> command = DateCommandFromKey(rest[0]);
+    if (!command) throw UsageError("unknown projection '" + rest[0] + "'");
+
+    const int count = DateCommandInputCount(*command);
+    ExpectDates(rest, static_cast<std::size_t>(count), DatesNamed(*command));
+    DateCommandRun run{*command};
+    if (count >= 1) run.first = ParseDateArgument(rest[1]);
+    if (count >= 2) run.second = ParseDateArgument(rest[2]);
+
     CommandResult result;
-    if (kind == "index") {
-        ExpectDates(arguments, 0, "");
-        result.lines = IndexCycleWindows();
-    } else if (kind == "stock") {
-        ExpectDates(arguments, 1, "DATE");
-        result.lines = StockCycleWindows(ParseDateArgument(arguments[1]));
-    } else if (kind == "wave") {
-        ExpectDates(arguments, 2, "START and END");
-        result.lines =
-            WaveWindows(ParseDateArgument(arguments[1]), ParseDateArgument(arguments[2]));
-    } else {
-        const auto focal = std::find_if(kFocalNames.begin(), kFocalNames.end(),
-                                        [&](const FocalName& f) { return f.name == kind; });
-        if (focal == kFocalNames.end()) throw UsageError("unknown projection '" + kind + "'");
-        ExpectDates(arguments, 1, "FOCAL");
-        result.lines = RunFocalCommand(focal->command, ParseDateArgument(arguments[1]));
-    }
+    const DateCommandRun runs[] = {run};
+    if (ics)
+        result.document = TimeWindowsICalendar(runs, remind);
+    else if (csv)
+        result.document = TimeWindowsCsv(runs);
+    else
+        result.lines = DateCommandLines(run);
     return result;
 }
 

@@ -13,6 +13,10 @@ constexpr int kCycleLength = 60;
 constexpr int kIndexCycles = 151;
 constexpr int kStockCycles = 11;
 
+DateValue IndexBaseDate() {
+    return *TryEncodeDate(1991, 1, 30);
+}
+
 std::vector<CycleDate> CycleDates(DateValue base, int cycles) {
     std::vector<CycleDate> dates;
     for (int c = 0; c < cycles; ++c)
@@ -22,8 +26,8 @@ std::vector<CycleDate> CycleDates(DateValue base, int cycles) {
 }
 
 // Four marks per cycle, each cycle closed by a line holding one space.
-void AppendCycles(std::vector<std::string>& lines, DateValue base, int cycles) {
-    for (const CycleDate& d : CycleDates(base, cycles)) {
+void AppendCycles(std::vector<std::string>& lines, const std::vector<CycleDate>& dates) {
+    for (const CycleDate& d : dates) {
         lines.push_back(LunarDateLine(d.date));
         if (d.mark == kCycleMarks.back()) lines.emplace_back(" ");
     }
@@ -31,22 +35,25 @@ void AppendCycles(std::vector<std::string>& lines, DateValue base, int cycles) {
 
 }  // namespace
 
+std::vector<CycleDate> IndexCycleDates() {
+    return CycleDates(IndexBaseDate(), kIndexCycles);
+}
+
 std::vector<CycleDate> StockCycleDates(DateValue start) {
     return CycleDates(start, kStockCycles);
 }
 
 std::vector<std::string> IndexCycleWindows() {
-    const DateValue indexBaseDate = *TryEncodeDate(1991, 1, 30);
     std::vector<std::string> lines = {"大盘推演……", ""};
     lines.reserve(2 + kIndexCycles * 5 + 1);
-    AppendCycles(lines, indexBaseDate, kIndexCycles);
+    AppendCycles(lines, IndexCycleDates());
     lines.emplace_back(" ");
     return lines;
 }
 
 std::vector<std::string> StockCycleWindows(DateValue start) {
     std::vector<std::string> lines = {"个股推演……"};
-    AppendCycles(lines, start, kStockCycles);
+    AppendCycles(lines, StockCycleDates(start));
     return lines;
 }
 

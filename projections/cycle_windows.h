@@ -18,6 +18,9 @@ struct CycleDate {
     DateValue date;
 };
 
+// The dates of 大盘推演 in the order its lines print them.
+std::vector<CycleDate> IndexCycleDates();
+
 // The dates of 个股推演 in the order its lines print them.
 std::vector<CycleDate> StockCycleDates(DateValue start);
 

@@ -29,18 +29,18 @@ std::string ProjectedWeekdayName(DateValue date) {
     return WeekdayName(WeekdayOf(date));
 }
 
-std::string LunarDateLine(DateValue date) {
+std::string LunarDateText(DateValue date) {
     const CivilDate day = DecodeDate(date);
     const std::optional<LunarDate> lunar =
         day.year != 0 ? SolarToLunar(day.year, day.month, day.day) : std::nullopt;
-    std::string line = FormatDate("yyyy 年 mm月 dd日", date) + " (农历 ";
-    if (lunar) {
-        line += FormatInt(lunar->year, 4) + "年 " + LunarMonthName(lunar->month) + " " +
-                LunarDayName(lunar->day);
-    } else {
-        line += "----";
-    }
-    return line + "  星期" + ProjectedWeekdayName(date) + " )";
+    if (!lunar) return "----";
+    return FormatInt(lunar->year, 4) + "年 " + LunarMonthName(lunar->month) + " " +
+           LunarDayName(lunar->day);
+}
+
+std::string LunarDateLine(DateValue date) {
+    return FormatDate("yyyy 年 mm月 dd日", date) + " (农历 " + LunarDateText(date) + "  星期" +
+           ProjectedWeekdayName(date) + " )";
 }
 
 }  // namespace tarnvik

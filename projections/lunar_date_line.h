@@ -13,6 +13,10 @@ std::string LunarMonthName(int lunarMonth);
 // names no day, so it prints a dash, as its digits do.
 std::string ProjectedWeekdayName(DateValue date);
 
+// The lunar part of a projected line: "1990年 腊月 十五"; "----" for a date the lunar calendar
+// does not reach or outside the years 1..9999.
+std::string LunarDateText(DateValue date);
+
 // A projected date with its lunar date and weekday:
 // "1991 年 01月 30日 (农历 1990年 腊月 十五  星期三 )". A leap month prints its plain name. For a
 // date the lunar calendar does not reach, the lunar part reads "(农历 ----  星期三 )".

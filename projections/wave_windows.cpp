@@ -18,12 +18,16 @@ std::vector<WaveDate> WaveDates(DateValue start, DateValue end) {
     return dates;
 }
 
+std::string WaveLine(const WaveDate& d) {
+    return "第" + FormatInt(static_cast<long long>(d.row) + 1, 2) + " 时间位为 " +
+           FormatDate("yyyy年mm月dd日", d.date) + "  距起点  " + FormatFixed(d.width, 2) + "天 （" +
+           FormatFixed(d.ratio, 3) + "黄金位）";
+}
+
 std::vector<std::string> WaveWindows(DateValue start, DateValue end) {
     std::vector<std::string> lines = {"波浪推演……", ""};
     for (const WaveDate& d : WaveDates(start, end)) {
-        lines.push_back("第" + FormatInt(static_cast<long long>(d.row) + 1, 2) + " 时间位为 " +
-                        FormatDate("yyyy年mm月dd日", d.date) + "  距起点  " +
-                        FormatFixed(d.width, 2) + "天 （" + FormatFixed(d.ratio, 3) + "黄金位）");
+        lines.push_back(WaveLine(d));
         lines.emplace_back();
     }
     lines.emplace_back(" ");

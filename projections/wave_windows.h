@@ -20,6 +20,9 @@ struct WaveDate {
 // The dates of 波浪推演 in the order its lines print them.
 std::vector<WaveDate> WaveDates(DateValue start, DateValue end);
 
+// "第01 时间位为 2013年06月03日  距起点  17.42天 （0.191黄金位）"
+std::string WaveLine(const WaveDate& date);
+
 // 波浪推演: the span from start to end divided by the golden-section ratios and projected from
 // the start, 51 lines. An end before the start gives negative widths.
 std::vector<std::string> WaveWindows(DateValue start, DateValue end);

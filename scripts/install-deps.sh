@@ -10,6 +10,7 @@ packages=(
     fonts-noto-cjk xdg-utils
     libqt6svg6 qt6-qpa-plugins qt6-translations-l10n
     librsvg2-bin appstream desktop-file-utils dpkg-dev file
+    python3 python3-icalendar
 )
 packages+=("$@")
 

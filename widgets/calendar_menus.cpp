@@ -73,6 +73,15 @@ void FillYearMenu(QMenu& menu, const MenuToday& today, const MenuPick& pick) {
     }
 }
 
+QAction* AddMarksItem(QMenu& menu, bool checked, const std::function<void(bool)>& toggled) {
+    QAction* item = menu.addAction(QStringLiteral("显示时间窗口"));
+    item->setObjectName(QStringLiteral("MenuMarks"));
+    item->setCheckable(true);
+    item->setChecked(checked);
+    QObject::connect(item, &QAction::toggled, &menu, [toggled](bool on) { toggled(on); });
+    return item;
+}
+
 int MenuTag(const QAction& action) {
     return action.data().toInt();
 }

@@ -19,6 +19,10 @@ void FillMonthMenu(QMenu& menu, const MenuToday& today, const MenuPick& pick);
 // the decades 1900 to 2090 with each of their years.
 void FillYearMenu(QMenu& menu, const MenuToday& today, const MenuPick& pick);
 
+// The check item 显示时间窗口 (object name MenuMarks): shows or hides the time windows marked
+// in the grid; toggled(checked) follows each change of its check.
+QAction* AddMarksItem(QMenu& menu, bool checked, const std::function<void(bool)>& toggled);
+
 // The tag of an item; 0 for an item without one.
 int MenuTag(const QAction& action);
 

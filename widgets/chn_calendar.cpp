@@ -6,10 +6,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 #include <cstdlib>
 
 #include "calendar/day_arithmetic.h"
+#include "widgets/calendar_menus.h"
 #include "widgets/day_grid.h"
 #include "widgets/font_faces.h"
 #include "widgets/qt_text.h"
@@ -99,6 +101,11 @@ ChineseCalendar::ChineseCalendar(QWidget* parent) : QWidget(parent) {
     });
     yearMenu_ = new QMenu(this);
     monthMenu_ = new QMenu(this);
+    popupMenu_ = new QMenu(this);
+    marksAction_ =
+        AddMarksItem(*popupMenu_, marksVisible_, [this](bool on) { setMarksVisible(on); });
+    // The grid's tooltips name the windows of the cell under the pointer.
+    dayGrid_->installEventFilter(this);
 
     auto label = [this](const LabelSpec& part) {
         auto* l = new QLabel(QString::fromUtf8(part.text), this);
@@ -204,6 +211,7 @@ void ChineseCalendar::setDateValue(DateValue value) {
 
 void ChineseCalendar::refill() {
     model_ = ComputeMonth(dayInfo_, dateTime_, colours_);
+    if (!marks_.empty()) MarkMonth(model_, marks_);
     yearSpin_->setPosition(model_.Year);
     monthSpin_->setPosition(model_.Month);
     cnMonth_ = model_.CnMonth;
@@ -226,6 +234,26 @@ void ChineseCalendar::refill() {
     rebuildBackground();
     repaintGrid();
     emit changed();
+}
+
+void ChineseCalendar::setMarks(DayMarks marks) {
+    if (marks == marks_) return;
+    marks_ = std::move(marks);
+    MarkMonth(model_, marks_);
+    repaintGrid();
+}
+
+void ChineseCalendar::setMarksVisible(bool visible) {
+    if (visible == marksVisible_) return;
+    marksVisible_ = visible;
+    marksAction_->setChecked(visible);
+    repaintGrid();
+    emit marksVisibleChanged(visible);
+}
+
+QString ChineseCalendar::markToolTip(int i) const {
+    if (!marksVisible_ || i < 1 || i > kLastDayCell) return {};
+    return FromUtf8(model_.Cell(i).Marks);
 }
 
 void ChineseCalendar::repaintGrid() {

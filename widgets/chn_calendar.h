@@ -6,9 +6,11 @@
 #include <functional>
 
 #include "calendar/chn_cal_info.h"
+#include "calendar/day_marks.h"
 #include "calendar/month_model.h"
 #include "platform/date_value.h"
 
+class QAction;
 class QLabel;
 class QMenu;
 class QPainter;
@@ -48,6 +50,7 @@ class ChineseCalendar : public QWidget {
     Q_PROPERTY(bool stretch READ stretch WRITE setStretch)
     Q_PROPERTY(bool transparent READ transparent WRITE setTransparent)
     Q_PROPERTY(int alphaBlend READ alphaBlend WRITE setAlphaBlend)
+    Q_PROPERTY(bool marksVisible READ marksVisible WRITE setMarksVisible NOTIFY marksVisibleChanged)
 
   public:
     explicit ChineseCalendar(QWidget* parent = nullptr);
@@ -136,6 +139,17 @@ class ChineseCalendar : public QWidget {
     int alphaBlend() const { return alphaBlend_; }
     void setAlphaBlend(int value);
 
+    // Days marked with texts (the projected time windows): a small coloured corner in the cell
+    // and the texts as the cell's tooltip, while marksVisible is on.
+    const DayMarks& marks() const { return marks_; }
+    void setMarks(DayMarks marks);
+    bool marksVisible() const { return marksVisible_; }
+    void setMarksVisible(bool visible);
+    // The tooltip of cell i: its marks, one per line; empty when it has none or they are hidden.
+    QString markToolTip(int i) const;
+    // The check item of the control's own pop-up menu that shows or hides the marks.
+    QAction* marksAction() const { return marksAction_; }
+
     // Owner-draw events (callbacks: they answer through their in-out arguments).
     void setOnDrawDateCell(DrawDateCellHandler handler) { onDrawDateCell_ = std::move(handler); }
     void setOnDrawCnDateCell(DrawDateCellHandler handler) {
@@ -163,7 +177,8 @@ class ChineseCalendar : public QWidget {
     const QImage& backBitmap() const { return backBitmap_; }
     const QImage& pictureBitmap() const { return pictureBitmap_; }
 
-    // The control's own pop-up menu: a right click on the grid opens it while the title is shown.
+    // The control's pop-up menu: a right click on the grid opens it while the title is shown. It
+    // starts as the control's own menu holding the marks item; setPopupMenu replaces it.
     QMenu* popupMenu() const { return popupMenu_; }
     void setPopupMenu(QMenu* menu) { popupMenu_ = menu; }
 
@@ -179,6 +194,7 @@ class ChineseCalendar : public QWidget {
     void changed();
     void dateSelected();
     void dateClicked();
+    void marksVisibleChanged(bool visible);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -209,6 +225,8 @@ class ChineseCalendar : public QWidget {
     void drawHeaderCell(QPainter& canvas, int column, const QRect& d);
     void drawWeekNumberCell(QPainter& canvas, int row, const QRect& d);
     void drawDayCell(QPainter& canvas, int i, const QRect& d, bool selected, bool marked);
+    void drawWindowMark(QPainter& canvas, const QRect& d);
+    bool showGridToolTip(const QPoint& gridPos, const QPoint& globalPos);
     void placePicture();
     void matchDevicePixelRatio();
     // Navigation.
@@ -230,6 +248,9 @@ class ChineseCalendar : public QWidget {
     QMenu* monthMenu_ = nullptr;
     QMenu* yearMenu_ = nullptr;
     QMenu* popupMenu_ = nullptr;
+    QAction* marksAction_ = nullptr;
+    DayMarks marks_;
+    bool marksVisible_ = true;
     QImage cellBitmap_;
     QImage backBitmap_;
     QImage pictureBitmap_;

@@ -3,9 +3,11 @@
 // dateValue.
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <optional>
 
 #include "calendar/day_arithmetic.h"
@@ -99,7 +101,25 @@ void ChineseCalendar::titlePartClicked(QObject* part, Qt::MouseButton button) {
         yearMenu_->popup(QCursor::pos());
 }
 
+// Shows the marks of the day cell under the pointer; false leaves the tooltip to the parents.
+bool ChineseCalendar::showGridToolTip(const QPoint& gridPos, const QPoint& globalPos) {
+    int column = 0, row = 0;
+    if (!dayGrid_->cellAt(gridPos, column, row) || column < 1 || column > 7 || row < 1)
+        return false;
+    const QString text = markToolTip((row - 1) * 7 + column);
+    if (text.isEmpty()) return false;
+    QToolTip::showText(globalPos, text, dayGrid_, dayGrid_->cellRect(column, row));
+    return true;
+}
+
 bool ChineseCalendar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == dayGrid_) {
+        if (event->type() == QEvent::ToolTip) {
+            const auto* help = static_cast<QHelpEvent*>(event);
+            if (showGridToolTip(help->pos(), help->globalPos())) return true;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     switch (event->type()) {
         case QEvent::Leave:
             // Leaving any part of the control ends what a press on the grid started.

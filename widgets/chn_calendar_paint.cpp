@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +31,10 @@ constexpr int kBackMonthPixels = 120;   // 90 points
 constexpr int kLongTitleMinWidth = 37;  // narrower title cells show the one-character titles
 constexpr int kSelectionBands = 256;
 constexpr int kTitleCellTopMargin = 8;
+// The corner that marks a day holding a time window: orange, apart from the red of weekends and
+// the green of the selection.
+constexpr QRgb kWindowMarkColour = qRgb(255, 128, 0);
+constexpr int kWindowMarkMaxSide = 10;
 
 // Column c (1 Sunday .. 7 Saturday) of the weekday titles; empty for any other column.
 QString WeekdayTitle(int column, bool longForm) {
@@ -287,6 +293,7 @@ void ChineseCalendar::drawDayCell(QPainter& canvas, int i, const QRect& d, bool 
     if (onDrawDateCell_)
         onDrawDateCell_(*this, cell.DayOfMonth, canvas, r, selected, text, defaultDraw);
     if (defaultDraw) DrawCellText(canvas, e, Qt::AlignHCenter | Qt::AlignBottom, text);
+    if (marksVisible_ && !cell.Marks.empty()) drawWindowMark(canvas, d);
 
     // Lower line: lunar day, festival or solar term, hanging from the middle line.
     r = d;
@@ -300,6 +307,20 @@ void ChineseCalendar::drawDayCell(QPainter& canvas, int i, const QRect& d, bool 
     if (!defaultDraw) return;
     DrawCellText(canvas, e, Qt::AlignHCenter | Qt::AlignTop, text);
     if (marked) Frame(canvas, d, ToQColor(colorSelectedFrame_, pal));
+}
+
+// A small triangle in the top-right corner, clear of the day number and the lower line.
+void ChineseCalendar::drawWindowMark(QPainter& canvas, const QRect& d) {
+    const int side = std::min({kWindowMarkMaxSide, d.width() / 3, d.height() / 3});
+    if (side < 2) return;
+    const QPoint corner(d.left() + d.width(), d.top());
+    const QPoint triangle[] = {corner, corner - QPoint(side, 0), corner + QPoint(0, side)};
+    canvas.save();
+    canvas.setRenderHint(QPainter::Antialiasing);
+    canvas.setPen(Qt::NoPen);
+    canvas.setBrush(QColor(kWindowMarkColour));
+    canvas.drawPolygon(triangle, 3);
+    canvas.restore();
 }
 
 }  // namespace tarnvik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileInfo>
 #include <QStringList>
 #include <deque>
 
@@ -44,6 +45,20 @@ class FakeEffects : public UiEffects {
         const QString name = saveNames.front();
         saveNames.pop_front();
         return name;
+    }
+    // Answers the typed save dialog from saveNames; the type is the filter that names the
+    // answer's suffix, the first one otherwise.
+    std::vector<QString> saveFilters;
+    std::optional<TypedFileName> askSaveFileNameOfType(QWidget* parent, const QString& proposed,
+                                                       const QString& filters) override {
+        saveFilters.push_back(filters);
+        const std::optional<QString> name = askSaveFileName(parent, proposed);
+        if (!name) return std::nullopt;
+        const QStringList types = filters.split(QStringLiteral(";;"));
+        for (const QString& type : types)
+            if (type.contains(QStringLiteral("*.") + QFileInfo(*name).suffix()))
+                return TypedFileName{*name, type};
+        return TypedFileName{*name, types.front()};
     }
     std::optional<QString> askOpenFileName(QWidget*, const QString& filter) override {
         openFilters.push_back(filter);

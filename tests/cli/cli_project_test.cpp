@@ -23,6 +23,8 @@ TEST(CliHelp, ListsEveryCommandInFull) {
              "tarnvik-cli project stock DATE",
              "tarnvik-cli project wave START END",
              "tarnvik-cli project fibonacci|lucas|spiral|carolan|solar-month FOCAL",
+             "tarnvik-cli project COMMAND ARGS... --ics [--remind]",
+             "tarnvik-cli project COMMAND ARGS... --csv",
              "tarnvik-cli lunar DATE [DATE ...]",
              "tarnvik-cli lunar --from DATE --to DATE",
              "tarnvik-cli terms YEAR",
@@ -64,6 +66,27 @@ TEST(CliProject, TheTimeOfDayCarriesIntoTheDates) {
               std::string::npos);
 }
 
+// The export options go anywhere after the command and give the file instead of the lines.
+TEST(CliProject, ExportsInsteadOfLines) {
+    const std::pair<std::vector<std::string>, std::string_view> cases[] = {
+        {{"project", "carolan", "2013-05-17", "--ics"}, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"},
+        {{"project", "--ics", "carolan", "2013-05-17", "--remind"}, "BEGIN:VCALENDAR\r\n"},
+        {{"project", "wave", "--csv", "2013-05-17", "2013-08-25"},
+         "\xEF\xBB\xBF日期,农历,星期,命令,标签\r\n2013-06-05,2013年 四月 "
+         "廿七,星期三,波浪,0.191\r\n"},
+    };
+    for (const auto& [arguments, start] : cases) {
+        const Invocation r = cli::Run(arguments);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_TRUE(r.out.starts_with(start)) << r.out.substr(0, 200);
+        EXPECT_EQ(r.out.find("为焦点推算"), std::string::npos);  // the heading is no event
+    }
+    const std::string reminded =
+        cli::Run(std::vector<std::string>{"project", "carolan", "2013-05-17", "--ics", "--remind"})
+            .out;
+    EXPECT_NE(reminded.find("\r\nTRIGGER:-P1D\r\n"), std::string::npos);
+}
+
 TEST(CliProject, BadUsage) {
     const std::vector<std::vector<std::string>> cases = {
         {"project"},
@@ -74,6 +97,13 @@ TEST(CliProject, BadUsage) {
         {"project", "wave", "2013-05-17"},
         {"project", "index", "2013-05-17"},
         {"project", "lucas", "17.5.2013"},
+        {"project", "fibonacci", "2013-05-17", "--ics", "--csv"},
+        {"project", "fibonacci", "2013-05-17", "--csv", "--remind"},
+        {"project", "fibonacci", "2013-05-17", "--remind"},
+        {"project", "fibonacci", "2013-05-17", "--ics", "--ics"},
+        {"project", "--ics"},
+        {"--gbk", "project", "index", "--ics"},
+        {"--crlf", "project", "stock", "2013-05-17", "--csv"},
     };
     for (const auto& arguments : cases) {
         const Invocation r = cli::Run(arguments);

@@ -1,0 +1,94 @@
+// The time windows of the projection pages outside their logs: marked on the perpetual calendar
+// and exported as a calendar file or a table, exactly as the companion writes them.
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSaveFile>
+#include <QTabWidget>
+
+#include "app/app_texts.h"
+#include "app/main_window.h"
+#include "app/time_window_book.h"
+#include "app/ui_effects.h"
+#include "projections/time_window_export.h"
+#include "widgets/chn_calendar.h"
+#include "widgets/date_time_picker.h"
+#include "widgets/qt_text.h"
+
+namespace tarnvik {
+namespace {
+
+const QString kCalendarType = QStringLiteral("iCalendar 日历文件 (*.ics)");
+const QString kTableType = QStringLiteral("CSV 表格 (*.csv)");
+
+// The format follows the name's suffix; a name without one takes the type chosen in the dialog.
+bool WantsCalendar(QString& fileName, const QString& chosenType) {
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QStringLiteral("ics")) return true;
+    if (suffix == QStringLiteral("csv")) return false;
+    const bool calendar = chosenType != kTableType;
+    fileName += calendar ? QStringLiteral(".ics") : QStringLiteral(".csv");
+    return calendar;
+}
+
+}  // namespace
+
+void MainWindow::setUpTimeWindows() {
+    timeWindows_ = std::make_unique<TimeWindowBook>();
+
+    // 系统: the export and its reminder switch below the existing submenus.
+    QMenu* system = mainMenu->actions().front()->menu();
+    system->addSeparator();
+    exportTimeWindowsAction = system->addAction(FromUtf8("导出时间窗口…"));
+    exportTimeWindowsAction->setObjectName(QStringLiteral("NExportWindows"));
+    connect(exportTimeWindowsAction, &QAction::triggered, this, &MainWindow::exportTimeWindows);
+    remindDayBeforeAction = system->addAction(FromUtf8("导出的日历提前一天提醒"));
+    remindDayBeforeAction->setObjectName(QStringLiteral("NRemindDayBefore"));
+    remindDayBeforeAction->setCheckable(true);
+}
+
+void MainWindow::noteTimeWindows(ProjectionPage page, const DateCommandRun& run) {
+    timeWindows_->Record(page, run);
+    perpetualCalendar->setMarks(timeWindows_->Marks());
+}
+
+void MainWindow::forgetTimeWindows(ProjectionPage page) {
+    timeWindows_->Clear(page);
+    perpetualCalendar->setMarks(timeWindows_->Marks());
+}
+
+void MainWindow::exportTimeWindows() {
+    const QString caption = FromUtf8(texts::kApplicationTitle);
+    std::optional<ProjectionPage> page;
+    if (pages->currentWidget() == wavePage) page = ProjectionPage::kWave;
+    if (pages->currentWidget() == spiralPage) page = ProjectionPage::kSpiral;
+    if (!page) {
+        effects_.showMessage(this, caption, FromUtf8(texts::kExportWhichPage));
+        return;
+    }
+    const std::vector<DateCommandRun>& runs = timeWindows_->Runs(*page);
+    if (runs.empty()) {
+        effects_.showMessage(this, caption, FromUtf8(texts::kExportNothing));
+        return;
+    }
+    const QString proposed =
+        lastExportName_.isEmpty() ? FromUtf8(texts::kExportFileName) : lastExportName_;
+    std::optional<UiEffects::TypedFileName> chosen =
+        effects_.askSaveFileNameOfType(this, proposed, kCalendarType + ";;" + kTableType);
+    if (!chosen || chosen->fileName.isEmpty()) return;
+    QString fileName = chosen->fileName;
+    const std::string bytes = WantsCalendar(fileName, chosen->filter)
+                                  ? TimeWindowsICalendar(runs, remindDayBeforeAction->isChecked())
+                                  : TimeWindowsCsv(runs);
+    lastExportName_ = fileName;
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size()) ||
+        !file.commit())
+        effects_.showError(this, caption,
+                           FromUtf8(texts::kExportFailed).arg(fileName, file.errorString()));
+}
+
+}  // namespace tarnvik

@@ -1,0 +1,230 @@
+#include <QAction>
+#include <QDateTime>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/app_texts.h"
+#include "app/main_window.h"
+#include "fake_effects.h"
+#include "projections/projected_dates.h"
+#include "projections/time_window_export.h"
+#include "widgets/chn_calendar.h"
+#include "widgets/date_time_picker.h"
+#include "widgets/font_faces.h"
+
+using namespace tarnvik;
+
+namespace {
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+// What the companion program prints.
+QByteArray Companion(const QStringList& arguments) {
+    QProcess companion;
+    companion.start(QStringLiteral(TARNVIK_CLI), arguments);
+    if (!companion.waitForFinished(60000) || companion.exitCode() != 0) return "failed";
+    return companion.readAllStandardOutput();
+}
+
+DateValue Day(int year, int month, int day) {
+    return TryEncodeDate(year, month, day).value();
+}
+
+// The marks of the calendar's cell showing a day of its month.
+std::string MarksOfDay(const ChineseCalendar& calendar, int dayOfMonth) {
+    for (int i = 1; i <= kLastDayCell; ++i)
+        if (calendar.cell(i).DayOfMonth == dayOfMonth) return calendar.cell(i).Marks;
+    return "no such day";
+}
+
+}  // namespace
+
+class MainWindowTimeWindowsTest : public QObject {
+    Q_OBJECT
+
+  private:
+    FakeEffects effects;
+    std::unique_ptr<MainWindow> window;
+
+    void setFocal(int year, int month, int day, int hour, int minute) {
+        window->focalDatePicker->setDateTime(
+            QDateTime(QDate(year, month, day), QTime(hour, minute)));
+    }
+    void setWave(QDateTime start, QDateTime end) {
+        window->waveStartPicker->setDateTime(start);
+        window->waveEndPicker->setDateTime(end);
+    }
+    void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+  private slots:
+    void initTestCase() { InstallFaceSubstitutions(); }
+
+    void init() {
+        effects = FakeEffects();
+        window = std::make_unique<MainWindow>(effects);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void cleanup() { window.reset(); }
+
+    // Every date of the last run of each date command on either page is marked in its cell;
+    // a page's clear button takes its own marks away.
+    void projectionsAreMarkedOnTheCalendar() {
+        ChineseCalendar* calendar = window->perpetualCalendar;
+        calendar->setDateValue(Day(2013, 5, 20));
+        window->pages->setCurrentWidget(window->spiralPage);
+        setFocal(2013, 5, 17, 18, 44);
+        click(window->fibonacciButton);
+        const DateValue focal = Day(2013, 5, 17) + *TryEncodeTime(18, 44, 0);
+        int inMay = 0;
+        for (const ProjectedDate& d : ProjectedDates({DateCommand::kFibonacci, focal})) {
+            if (d.day.year != 2013 || d.day.month != 5) continue;
+            ++inMay;
+            QVERIFY2(
+                MarksOfDay(*calendar, d.day.day).find("斐波那契 " + d.label) != std::string::npos,
+                d.line.c_str());
+        }
+        QCOMPARE(inMay, 12);  // F 2 to F 7 on either side: 1 to 13 days
+        QCOMPARE(MarksOfDay(*calendar, 16), std::string("斐波那契 F 2"));
+        QCOMPARE(calendar->markToolTip(11), QString());  // 9 May: no window
+
+        window->pages->setCurrentWidget(window->wavePage);
+        setWave(QDateTime(QDate(2013, 5, 17), QTime(0, 0)),
+                QDateTime(QDate(2013, 8, 25), QTime(0, 0)));
+        click(window->waveProjectionButton);
+        calendar->setDateValue(Day(2013, 6, 10));
+        QCOMPARE(MarksOfDay(*calendar, 5), std::string("波浪 0.191"));
+        QCOMPARE(MarksOfDay(*calendar, 24), std::string("波浪 0.382"));
+
+        // Run again, a command replaces its earlier dates with the new ones.
+        window->pages->setCurrentWidget(window->spiralPage);
+        setFocal(2013, 5, 10, 0, 0);
+        click(window->fibonacciButton);
+        calendar->setDateValue(Day(2013, 5, 20));
+        QCOMPARE(MarksOfDay(*calendar, 16), std::string());
+        QCOMPARE(MarksOfDay(*calendar, 9), std::string("斐波那契 F 2"));
+
+        click(window->clearSpiralLogButton);  // the spiral page's clear button
+        QCOMPARE(MarksOfDay(*calendar, 9), std::string());
+        calendar->setDateValue(Day(2013, 6, 10));
+        QCOMPARE(MarksOfDay(*calendar, 5), std::string("波浪 0.191"));
+        click(window->clearWaveLogButton);
+        QCOMPARE(MarksOfDay(*calendar, 5), std::string());
+        QVERIFY(calendar->marks().empty());
+    }
+
+    // The file is byte for byte what the companion writes for the same command and inputs.
+    void exportIsWhatTheCompanionWrites() {
+        QTemporaryDir dir;
+        window->pages->setCurrentWidget(window->spiralPage);
+        setFocal(2013, 5, 17, 18, 44);
+        click(window->carolanSpiralButton);
+
+        const QString ics = dir.filePath("windows.ics");
+        const QString csv = dir.filePath("windows.csv");
+        effects.saveNames = {ics, csv};
+        window->exportTimeWindowsAction->trigger();
+        window->exportTimeWindowsAction->trigger();
+        QCOMPARE(ReadFile(ics), Companion({"project", "carolan", "2013-05-17T18:44", "--ics"}));
+        QCOMPARE(ReadFile(csv), Companion({"project", "carolan", "2013-05-17T18:44", "--csv"}));
+        QVERIFY(ReadFile(ics).startsWith("BEGIN:VCALENDAR\r\n"));
+        QVERIFY(effects.boxes.empty());
+        const QString types = effects.saveFilters.front();
+        QVERIFY(types.contains("*.ics") && types.contains("*.csv"));
+        // The dialog proposes a name first, then the last one chosen.
+        QCOMPARE(effects.proposedNames,
+                 (std::vector<QString>{QString::fromUtf8(texts::kExportFileName), ics}));
+
+        // With the reminder switched on, each event reminds a day before.
+        window->remindDayBeforeAction->setChecked(true);
+        effects.saveNames = {ics};
+        window->exportTimeWindowsAction->trigger();
+        QCOMPARE(ReadFile(ics),
+                 Companion({"project", "carolan", "2013-05-17T18:44", "--ics", "--remind"}));
+
+        // Two commands run on the page: the events of both, in the order of their last runs.
+        click(window->fibonacciButton);
+        click(window->carolanSpiralButton);
+        effects.saveNames = {ics};
+        window->exportTimeWindowsAction->trigger();
+        const DateValue focal = Day(2013, 5, 17) + *TryEncodeTime(18, 44, 0);
+        const DateCommandRun runs[] = {{DateCommand::kFibonacci, focal},
+                                       {DateCommand::kCarolan, focal}};
+        QCOMPARE(ReadFile(ics), QByteArray::fromStdString(TimeWindowsICalendar(runs, true)));
+        QCOMPARE(ReadFile(ics).count("BEGIN:VEVENT"), 34 + 18);
+    }
+
+    void exportNamesAndTypes() {
+        QTemporaryDir dir;
+        window->pages->setCurrentWidget(window->wavePage);
+        click(window->indexCyclesButton);
+        // A name without a suffix takes the type chosen; a suffix decides over the type.
+        const QString table = dir.filePath("table");
+        effects.saveNames = {table};
+        const QString csvType = QStringLiteral("CSV 表格 (*.csv)");
+        window->exportTimeWindowsAction->trigger();  // the fake picks the first type: .ics
+        QVERIFY(QFile::exists(table + ".ics"));
+        QCOMPARE(ReadFile(table + ".ics"), Companion({"project", "index", "--ics"}));
+        QVERIFY(effects.saveFilters.back().contains(csvType));
+
+        // Cancelled: nothing written, nothing said.
+        effects.saveNames = {QString()};
+        window->exportTimeWindowsAction->trigger();
+        QVERIFY(effects.boxes.empty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"table.ics"});
+
+        // A file that cannot be written: the stop box names it.
+        const QString nowhere = dir.filePath("no/such/dir/w.csv");
+        effects.saveNames = {nowhere};
+        window->exportTimeWindowsAction->trigger();
+        QCOMPARE(effects.boxes.size(), 1u);
+        QVERIFY(effects.boxes[0].error);
+        QVERIFY(effects.boxes[0].text.contains(nowhere));
+    }
+
+    // Only a projection page with a run has anything to export; the message says so.
+    void exportExplainsWhenThereIsNothing() {
+        const QString whichPage = QString::fromUtf8(texts::kExportWhichPage);
+        const QString nothing = QString::fromUtf8(texts::kExportNothing);
+        QAction* item = window->findChild<QAction*>("NExportWindows");
+        QVERIFY(item);
+        QCOMPARE(item->text(), QString("导出时间窗口…"));
+        QVERIFY(window->mainMenu->actions().front()->menu()->actions().contains(item));
+
+        const std::pair<QWidget*, QString> pages[] = {
+            {window->pricePage, whichPage}, {window->calendarPage, whichPage},
+            {window->aboutPage, whichPage}, {window->wavePage, nothing},
+            {window->spiralPage, nothing},
+        };
+        for (const auto& [page, message] : pages) {
+            window->pages->setCurrentWidget(page);
+            item->trigger();
+            QCOMPARE(effects.boxes.back().text, message);
+            QVERIFY(!effects.boxes.back().error);
+        }
+        QCOMPARE(effects.boxes.size(), 5u);
+        QVERIFY(effects.proposedNames.empty());
+
+        // Cleared after a run: nothing again.
+        window->pages->setCurrentWidget(window->wavePage);
+        click(window->indexCyclesButton);
+        click(window->clearWaveLogButton);
+        item->trigger();
+        QCOMPARE(effects.boxes.back().text, nothing);
+        QVERIFY(effects.proposedNames.empty());
+    }
+};
+
+QTEST_MAIN(MainWindowTimeWindowsTest)
+#include "main_window_time_windows_test.moc"
