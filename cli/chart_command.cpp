@@ -10,22 +10,11 @@
 
 #include "chart/bar_file.h"
 #include "cli/commands.h"
+#include "projections/projected_dates.h"
 #include "widgets/chart_painter.h"
 
 namespace tarnvik::cli {
 namespace {
-
-struct FocalName {
-    std::string_view name;
-    FocalCommand command;
-};
-constexpr std::array<FocalName, 5> kFocalNames = {{
-    {"fibonacci", FocalCommand::kFibonacci},
-    {"lucas", FocalCommand::kLucas},
-    {"spiral", FocalCommand::kSpiralTime},
-    {"carolan", FocalCommand::kCarolan},
-    {"solar-month", FocalCommand::kSolarMonth},
-}};
 
 constexpr int kDefaultWidth = 1280;
 constexpr int kDefaultHeight = 720;
@@ -101,8 +90,8 @@ CommandResult RunChart(Arguments arguments) {
     std::optional<FocalCommand> focalCommand;
     DateValue focal = 0;
     if (windows) {
-        for (const FocalName& f : kFocalNames)
-            if (f.name == command) focalCommand = f.command;
+        if (const std::optional<DateCommand> named = DateCommandFromKey(command))
+            focalCommand = FocalCommandOf(*named);
         if (!focalCommand)
             throw UsageError("unknown date command '" + command +
                              "' (fibonacci, lucas, spiral, carolan or solar-month)");

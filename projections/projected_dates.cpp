@@ -33,19 +33,9 @@ const CommandNames& NamesOf(DateCommand command) {
     return kNames[static_cast<std::size_t>(command)];
 }
 
+// The focal command of one of the five focal date commands.
 FocalCommand FocalOf(DateCommand command) {
-    switch (command) {
-        case DateCommand::kLucas:
-            return FocalCommand::kLucas;
-        case DateCommand::kSpiralTime:
-            return FocalCommand::kSpiralTime;
-        case DateCommand::kCarolan:
-            return FocalCommand::kCarolan;
-        case DateCommand::kSolarMonth:
-            return FocalCommand::kSolarMonth;
-        default:
-            return FocalCommand::kFibonacci;
-    }
+    return FocalCommandOf(command).value_or(FocalCommand::kFibonacci);
 }
 
 ProjectedDate Projected(DateValue date, std::string label, std::string line) {
@@ -114,6 +104,23 @@ std::vector<ProjectedDate> ProjectedDates(const DateCommandRun& run) {
                     Projected(d.date, "F" + FormatInt(d.n, 2), FocalLine(d.n, d.distance, d.date)));
             return projected;
         }
+    }
+}
+
+std::optional<FocalCommand> FocalCommandOf(DateCommand command) {
+    switch (command) {
+        case DateCommand::kFibonacci:
+            return FocalCommand::kFibonacci;
+        case DateCommand::kLucas:
+            return FocalCommand::kLucas;
+        case DateCommand::kSpiralTime:
+            return FocalCommand::kSpiralTime;
+        case DateCommand::kCarolan:
+            return FocalCommand::kCarolan;
+        case DateCommand::kSolarMonth:
+            return FocalCommand::kSolarMonth;
+        default:
+            return std::nullopt;
     }
 }
 

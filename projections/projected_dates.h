@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/date_value.h"
+#include "projections/focal_commands.h"
 
 namespace tarnvik {
 
@@ -26,6 +27,8 @@ std::string_view DateCommandName(DateCommand command);
 // The companion's name of the command: "fibonacci", "wave", ...
 std::string_view DateCommandKey(DateCommand command);
 std::optional<DateCommand> DateCommandFromKey(std::string_view key);
+// The focal command behind one of the five focal date commands; nullopt for the other three.
+std::optional<FocalCommand> FocalCommandOf(DateCommand command);
 // How many dates the command reads: 0 for 大盘推演, 2 for 波浪推演, 1 for the others.
 int DateCommandInputCount(DateCommand command);
 
