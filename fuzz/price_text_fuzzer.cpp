@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "app/price/price_input.h"
 #include "fuzz_check.h"
+#include "price/price_input.h"
 
 namespace {
 
@@ -25,8 +25,11 @@ void CheckFilter(std::u16string_view typed, int caret) {
         FUZZ_CHECK(IsBoxCharacter(settled.text[i]));
         FUZZ_CHECK(settled.text[i] != u'-' || i == 0);
     }
-    // Settled means settled: filtering again changes nothing.
-    FUZZ_CHECK(tarnvik::SettlePriceText(settled.text, settled.caret) == settled);
+    // Settled means settled: filtering again changes neither text nor caret (the selection of a
+    // supplied 0 is for the next keystroke only).
+    FUZZ_CHECK(settled.anchor >= 0 && settled.anchor <= static_cast<int>(settled.text.size()));
+    const tarnvik::FilteredText again = tarnvik::SettlePriceText(settled.text, settled.caret);
+    FUZZ_CHECK(again.text == settled.text && again.caret == settled.caret);
 }
 
 // strtod's reading of the whole text, when it reads all of it and the value is in range.
