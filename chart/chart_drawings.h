@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "price/price_commands.h"
 #include "platform/date_value.h"
+#include "price/price_commands.h"
 #include "projections/focal_commands.h"
 
 namespace tarnvik {
