@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
@@ -232,6 +233,11 @@ void MainWindow::buildBannerStrip(QWidget* central) {
     bannerStrip = new QWidget(central);
     bannerStrip->setObjectName(QStringLiteral("TopPnl"));
     bannerStrip->setGeometry(0, 0, kClientWidth, kBannerHeight);
+    // White like the banners' own ground, so a widened strip shows no grey band beside them.
+    QPalette stripPalette = bannerStrip->palette();
+    stripPalette.setColor(QPalette::Window, Qt::white);
+    bannerStrip->setPalette(stripPalette);
+    bannerStrip->setAutoFillBackground(true);
     leftBanner = new LinkImage(effects_, bannerStrip);
     leftBanner->setObjectName(QStringLiteral("img2"));
     leftBanner->setGeometry(0, 0, kLeftBannerWidth, kBannerHeight);
