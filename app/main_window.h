@@ -245,8 +245,7 @@ class MainWindow : public QMainWindow {
     ChartWindow* chartWindow_ = nullptr;              // made on first use, a child of this window
     PositionCalculatorDialog* calculator_ = nullptr;  // likewise; kept when closed
     std::optional<PositionTexts> calculatorRates_;    // remembered rates for the calculator
-    QString saveFolder_;        // where the last log was saved, remembered between runs
-    bool marksVisible_ = true;  // the calendar's mark switch, until the calendar holds it
+    QString saveFolder_;  // where the last log was saved, remembered between runs
     std::unique_ptr<TimeWindowBook> timeWindows_;
     QString lastExportName_;
 };

@@ -14,10 +14,6 @@
 namespace tarnvik {
 namespace {
 
-// The calendar's mark switch is the control's "marksVisible" property; read and written by name,
-// so the window needs nothing else from the marks.
-constexpr const char* kMarksVisibleProperty = "marksVisible";
-
 LogLook LookOf(const OutputLog& log) {
     return {log.font(), log.palette().color(QPalette::Text), log.palette().color(QPalette::Base)};
 }
@@ -51,8 +47,8 @@ WindowState MainWindow::state() const {
         state.pickers[i] = pickers[i]->dateTime();
     state.saveFolder = saveFolder_;
     state.feeRates = calculator_ ? std::optional(calculator_->rateTexts()) : calculatorRates_;
-    const QVariant marks = perpetualCalendar->property(kMarksVisibleProperty);
-    state.marksVisible = marks.isValid() ? marks.toBool() : marksVisible_;
+    state.marksVisible = perpetualCalendar->marksVisible();
+    state.remindDayBefore = remindDayBeforeAction->isChecked();
     return state;
 }
 
@@ -72,8 +68,8 @@ void MainWindow::applyState(const WindowState& state) {
     saveFolder_ = state.saveFolder;
     calculatorRates_ = state.feeRates;
     if (calculator_ && state.feeRates) calculator_->setRateTexts(*state.feeRates);
-    marksVisible_ = state.marksVisible;
-    perpetualCalendar->setProperty(kMarksVisibleProperty, state.marksVisible);
+    perpetualCalendar->setMarksVisible(state.marksVisible);
+    remindDayBeforeAction->setChecked(state.remindDayBefore);
 }
 
 }  // namespace tarnvik

@@ -19,6 +19,7 @@ constexpr std::array<const char*, WindowState::kPickerCount> kPickerKeys = {
     "pickers/waveStart", "pickers/waveEnd", "pickers/focalDate"};
 constexpr const char* kSaveFolderKey = "files/saveFolder";
 constexpr const char* kMarksVisibleKey = "calendar/marksVisible";
+constexpr const char* kRemindDayBeforeKey = "export/remindDayBefore";
 constexpr const char* kCommissionKey = "calculator/commission";
 constexpr const char* kMinimumCommissionKey = "calculator/minimumCommission";
 constexpr const char* kStampDutyKey = "calculator/stampDuty";
@@ -37,6 +38,18 @@ std::optional<QString> ReadString(const QSettings& file, const QString& key) {
     const QVariant value = file.value(key);
     if (value.typeId() != QMetaType::QString) return std::nullopt;
     return value.toString();
+}
+
+// An on/off switch, stored as "true" or "false"; anything else is no value.
+std::optional<bool> ReadSwitch(const QSettings& file, const char* key) {
+    const std::optional<QString> text = ReadString(file, QString::fromLatin1(key));
+    if (text == QStringLiteral("true")) return true;
+    if (text == QStringLiteral("false")) return false;
+    return std::nullopt;
+}
+
+void WriteSwitch(QSettings& file, const char* key, bool on) {
+    file.setValue(QString::fromLatin1(key), on ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 std::optional<QColor> ReadColour(const QSettings& file, const QString& key) {
@@ -125,10 +138,8 @@ WindowState WindowSettings::load() const {
         folder && QDir(*folder).exists())
         state.saveFolder = *folder;
     state.feeRates = ReadFeeRates(file);
-    if (const std::optional<QString> marks =
-            ReadString(file, QString::fromLatin1(kMarksVisibleKey));
-        marks == QStringLiteral("true") || marks == QStringLiteral("false"))
-        state.marksVisible = *marks == QStringLiteral("true");
+    state.marksVisible = ReadSwitch(file, kMarksVisibleKey).value_or(state.marksVisible);
+    state.remindDayBefore = ReadSwitch(file, kRemindDayBeforeKey).value_or(state.remindDayBefore);
     return state;
 }
 
@@ -155,8 +166,8 @@ bool WindowSettings::save(const WindowState& state) const {
         file.setValue(QString::fromLatin1(kStampDutyKey), FromUtf8(state.feeRates->stampDuty));
         file.setValue(QString::fromLatin1(kTransferFeeKey), FromUtf8(state.feeRates->transferFee));
     }
-    file.setValue(QString::fromLatin1(kMarksVisibleKey),
-                  state.marksVisible ? QStringLiteral("true") : QStringLiteral("false"));
+    WriteSwitch(file, kMarksVisibleKey, state.marksVisible);
+    WriteSwitch(file, kRemindDayBeforeKey, state.remindDayBefore);
     file.sync();
     return file.status() == QSettings::NoError;
 }

@@ -32,6 +32,7 @@ struct WindowState {
     QString saveFolder;
     std::optional<PositionTexts> feeRates;  // only the four rate fields are used
     bool marksVisible = true;
+    bool remindDayBefore = false;  // exported calendar events remind a day before
 };
 
 // Reads and writes the window's state in an INI file. Reading never fails: a damaged or

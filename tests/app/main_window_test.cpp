@@ -118,7 +118,10 @@ class MainWindowTest : public QObject {
         state.feeRates = DefaultRateTexts();
         state.feeRates->stampDuty = "0.001";
         state.marksVisible = false;
+        state.remindDayBefore = true;
         window->applyState(state);
+        QVERIFY(!window->perpetualCalendar->marksVisible());
+        QVERIFY(window->remindDayBeforeAction->isChecked());
         QVERIFY(window->fourDecimalsButton->isChecked());
         QCOMPARE(window->waveLog->font(), state.logs[WindowState::kWaveLog]->font);
         QCOMPARE(window->waveLog->palette().color(QPalette::Base), QColor(250, 240, 230));
@@ -136,6 +139,7 @@ class MainWindowTest : public QObject {
                                    *state.pickers[WindowState::kFocalDate]}));
         QCOMPARE(back.feeRates->stampDuty, std::string("0.001"));
         QCOMPARE(back.marksVisible, false);
+        QCOMPARE(back.remindDayBefore, true);
         QCOMPARE(back.geometry->size(), QSize(1000, 600));
     }
 

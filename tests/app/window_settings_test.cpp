@@ -27,6 +27,7 @@ WindowState SampleState(const QString& folder) {
     state.feeRates->stampDuty = "0.001";
     state.feeRates->transferFee = "0.00002";
     state.marksVisible = false;
+    state.remindDayBefore = true;
     return state;
 }
 
@@ -47,6 +48,7 @@ void VerifyDefaults(const WindowState& state) {
     QVERIFY(state.saveFolder.isEmpty());
     QVERIFY(!state.feeRates);
     QCOMPARE(state.marksVisible, defaults.marksVisible);
+    QCOMPARE(state.remindDayBefore, defaults.remindDayBefore);
 }
 
 }  // namespace
@@ -90,6 +92,7 @@ class WindowSettingsTest : public QObject {
         QCOMPARE(read.feeRates->stampDuty, std::string("0.001"));
         QCOMPARE(read.feeRates->transferFee, std::string("0.00002"));
         QCOMPARE(read.marksVisible, false);
+        QCOMPARE(read.remindDayBefore, true);
     }
 
     void aDamagedFileIsIgnored_data() {
@@ -135,6 +138,8 @@ class WindowSettingsTest : public QObject {
                                    << "abc";
         QTest::newRow("marks") << "calendar/marksVisible"
                                << "perhaps";
+        QTest::newRow("reminder") << "export/remindDayBefore"
+                                  << "1";
     }
     void aWrongValueFallsBackToItsDefault() {
         QFETCH(QString, key);
@@ -153,6 +158,7 @@ class WindowSettingsTest : public QObject {
         QCOMPARE(read.saveFolder.isEmpty(), key.startsWith("files/"));
         QCOMPARE(bool(read.feeRates), !key.startsWith("calculator/"));
         QCOMPARE(read.marksVisible, key.startsWith("calendar/") ? defaults.marksVisible : false);
+        QCOMPARE(read.remindDayBefore, key.startsWith("export/") ? defaults.remindDayBefore : true);
     }
 
     void aTooSmallOrHugeWindowIsNotRestored() {
