@@ -27,11 +27,15 @@ std::vector<SolarTermMark> SolarTermsBetween(int firstDay, int lastDay) {
     const int firstYear = DecodeDate(firstDay).year;
     const int lastYear = DecodeDate(lastDay).year;
     if (firstYear == 0 || lastYear == 0) return marks;
-    for (int year = firstYear; year <= lastYear; ++year) {
+    // The next year too: its 小寒 may fall in the last December of the range.
+    for (int year = firstYear; year <= lastYear + 1; ++year) {
         for (const SolarTerm term : kSolarTermsOfTheYear) {
             const std::optional<SolarTermDate> termDate = SolarTermTime(year, term);
-            if (!termDate || termDate->day < 1) continue;
-            const auto date = TryEncodeDate(year, termDate->month, termDate->day);
+            if (!termDate) continue;
+            // A January term the engine places in December fell before the year's 1 January.
+            const bool beforeTheYear = TermNumber(term) <= 2 && termDate->month == 12;
+            const auto date =
+                TryEncodeDate(beforeTheYear ? year - 1 : year, termDate->month, termDate->day);
             if (!date) continue;
             const int whole = WholeDays(*date);
             if (whole >= firstDay && whole <= lastDay)

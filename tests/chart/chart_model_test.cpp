@@ -215,5 +215,15 @@ TEST(SolarTerms, TheTermsOfASpring) {
     EXPECT_EQ(marks[3].name, "春分");
 }
 
+// Until the 16th century 小寒 could fall before 1 January: the 小寒 of 1001 is 1000-12-30.
+TEST(SolarTerms, AJanuaryTermInTheDecemberBefore) {
+    const auto december1000 = SolarTermsBetween(Day(1000, 12, 1), Day(1000, 12, 31));
+    ASSERT_EQ(december1000.size(), 3u);
+    EXPECT_EQ(december1000[2].day, Day(1000, 12, 30));
+    EXPECT_EQ(december1000[2].name, "小寒");
+    for (const auto& mark : SolarTermsBetween(Day(1001, 12, 1), Day(1001, 12, 31)))
+        EXPECT_NE(mark.day, Day(1001, 12, 30)) << mark.name;
+}
+
 }  // namespace
 }  // namespace tarnvik
