@@ -15,7 +15,7 @@
 
 #include "app/app_texts.h"
 #include "app/ui_effects.h"
-#include "chart/bar_file.h"
+#include "quotes/quotes_reader.h"
 #include "widgets/chart_widget.h"
 #include "widgets/qt_text.h"
 
@@ -148,12 +148,14 @@ void ChartWindow::showBarMenu(int bar, const QPoint& globalPos) {
 }
 
 bool ChartWindow::openFile(const QString& path) {
-    BarFileResult result = ReadBarFile(path.toStdString());
-    if (!result.series) {
-        effects_.showError(this, FromUtf8(texts::kApplicationTitle), FromUtf8(result.error));
+    const std::string file = path.toStdString();
+    QuotesReadResult result = ReadQuotesFile(file);
+    if (!result.ok()) {
+        effects_.showError(this, FromUtf8(texts::kApplicationTitle),
+                           FromUtf8(QuotesFileMessage(file, result.error)));
         return false;
     }
-    series_ = std::move(*result.series);
+    series_ = std::move(result.series);
     fileName_ = path;
     high_.reset(), low_.reset(), focal_.reset(), waveEnd_.reset();
     levelDrawing_ = {}, windowDrawing_ = {};

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "chart/bar_file.h"
 #include "cli/commands.h"
 #include "projections/projected_dates.h"
+#include "quotes/quotes_reader.h"
 #include "widgets/chart_painter.h"
 
 namespace tarnvik::cli {
@@ -99,10 +99,10 @@ CommandResult RunChart(Arguments arguments) {
     }
 
     CommandResult result;
-    BarFileResult file = ReadBarFile(rest[0]);
-    if (!file.series) {
+    const QuotesReadResult file = ReadQuotesFile(rest[0]);
+    if (!file.ok()) {
         result.exitCode = 1;
-        result.message = file.error;
+        result.message = QuotesFileMessage(rest[0], file.error);
         return result;
     }
     ChartMarks marks;
@@ -119,7 +119,7 @@ CommandResult RunChart(Arguments arguments) {
     if (focalCommand) marks.windows = DrawFocalCommand(*focalCommand, focal).windows;
 
     const auto application = OffscreenApplication();
-    ChartView view(file.series->bars);
+    ChartView view(file.series.bars);
     view.resize(width, height);
     view.FitAll();
     // Room for the windows that reach past the last bar.

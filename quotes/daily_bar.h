@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "platform/date_value.h"
+#include "quotes/price_unit.h"
 
 namespace tarnvik {
 
-// One trading day of a price series. Prices are in yuan (the terminals' day files hold fen).
+// One trading day of a price series. Prices are in yuan (the terminals' day files hold whole
+// units of the security's PriceUnit).
 struct DailyBar {
     CivilDate date;  // proleptic Gregorian, as the terminals and exports write it
     double open = 0;
@@ -23,6 +25,7 @@ struct BarSeries {
     std::vector<DailyBar> bars;
     int skippedBars = 0;             // high < low, a non-positive price or an impossible date
     std::string firstSkippedReason;  // e.g. "第 12 行: 最高价低于最低价", empty when none
+    PriceUnit unit = PriceUnit::kFen;  // what the day file's whole numbers counted
 };
 
 }  // namespace tarnvik

@@ -18,20 +18,20 @@ std::uint32_t LittleEndian32(std::string_view record, std::size_t offset) {
     return value;
 }
 
-double FenToYuan(std::uint32_t raw) {
+double ToYuan(std::uint32_t raw, PriceUnit unit) {
     // Signed on disk: a corrupt negative price must read as negative, not as 42 million yuan.
-    return static_cast<std::int32_t>(raw) / 100.0;
+    return static_cast<std::int32_t>(raw) / UnitsPerYuan(unit);
 }
 
-DailyBar DecodeRecord(std::string_view record) {
+DailyBar DecodeRecord(std::string_view record, PriceUnit unit) {
     const std::uint32_t date = LittleEndian32(record, 0);
     DailyBar bar;
     bar.date = {static_cast<int>(date / 10000), static_cast<int>(date / 100 % 100),
                 static_cast<int>(date % 100)};
-    bar.open = FenToYuan(LittleEndian32(record, 4));
-    bar.high = FenToYuan(LittleEndian32(record, 8));
-    bar.low = FenToYuan(LittleEndian32(record, 12));
-    bar.close = FenToYuan(LittleEndian32(record, 16));
+    bar.open = ToYuan(LittleEndian32(record, 4), unit);
+    bar.high = ToYuan(LittleEndian32(record, 8), unit);
+    bar.low = ToYuan(LittleEndian32(record, 12), unit);
+    bar.close = ToYuan(LittleEndian32(record, 16), unit);
     const float amount = std::bit_cast<float>(LittleEndian32(record, 20));
     bar.amount = std::isfinite(amount) ? amount : 0.0;
     bar.volume = LittleEndian32(record, 24);
@@ -40,7 +40,7 @@ DailyBar DecodeRecord(std::string_view record) {
 
 }  // namespace
 
-QuotesReadResult ReadDayFile(std::string_view bytes) {
+QuotesReadResult ReadDayFile(std::string_view bytes, PriceUnit unit) {
     QuotesReadResult result;
     const std::size_t records = bytes.size() / kDayRecordSize;
     if (bytes.size() % kDayRecordSize != 0) {
@@ -51,7 +51,7 @@ QuotesReadResult ReadDayFile(std::string_view bytes) {
     BarCollector collector;
     collector.Reserve(records);
     for (std::size_t k = 0; k < records; ++k)
-        collector.Add(DecodeRecord(bytes.substr(k * kDayRecordSize, kDayRecordSize)),
+        collector.Add(DecodeRecord(bytes.substr(k * kDayRecordSize, kDayRecordSize), unit),
                       "第 " + std::to_string(k + 1) + " 条记录");
     result.series = std::move(collector).Finish();
     return result;

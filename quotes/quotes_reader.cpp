@@ -47,7 +47,9 @@ QuotesFormat DetectQuotesFormat(std::string_view bytes, std::string_view fileNam
     return QuotesFormat::Text;
 }
 
-QuotesReadResult ReadQuotes(std::string_view bytes, std::string_view fileName) {
+QuotesReadResult ReadQuotes(std::string_view bytes, std::string_view fileName,
+                            std::optional<PriceUnit> unit) {
+    const PriceUnit priceUnit = unit.value_or(PriceUnitOfFileName(fileName));
     QuotesReadResult result;
     if (bytes.empty()) {
         result.error = "文件是空的";
@@ -57,8 +59,10 @@ QuotesReadResult ReadQuotes(std::string_view bytes, std::string_view fileName) {
         result.error = "文件是 UTF-16 编码, 请另存为 UTF-8 或 GBK";
         return result;
     }
-    result = DetectQuotesFormat(bytes, fileName) == QuotesFormat::DayFile ? ReadDayFile(bytes)
-                                                                          : ReadTextQuotes(bytes);
+    result = DetectQuotesFormat(bytes, fileName) == QuotesFormat::DayFile
+                 ? ReadDayFile(bytes, priceUnit)
+                 : ReadTextQuotes(bytes);
+    result.series.unit = priceUnit;
     if (result.ok() && result.series.bars.empty())
         result.error = result.series.skippedBars > 0
                            ? "没有可以画出的K线: " + SkippedBarsNote(result.series)
@@ -66,7 +70,7 @@ QuotesReadResult ReadQuotes(std::string_view bytes, std::string_view fileName) {
     return result;
 }
 
-QuotesReadResult ReadQuotesFile(const std::string& path) {
+QuotesReadResult ReadQuotesFile(const std::string& path, std::optional<PriceUnit> unit) {
     QuotesReadResult result;
     // The path is UTF-8; on Windows only a wide path reaches a file whose name is Chinese.
     const std::filesystem::path file(std::u8string(path.begin(), path.end()));
@@ -93,7 +97,7 @@ QuotesReadResult ReadQuotesFile(const std::string& path) {
         result.error = "无法读取文件内容";
         return result;
     }
-    return ReadQuotes(bytes, path);
+    return ReadQuotes(bytes, path, unit);
 }
 
 std::string QuotesFileMessage(std::string_view fileName, std::string_view error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,11 +24,14 @@ QuotesFormat DetectQuotesFormat(std::string_view bytes, std::string_view fileNam
 
 // Reads any format the chart opens. Besides the readers' own errors: an empty file, a UTF-16
 // text, and a file without one drawable bar (the first skipped one named) cannot be read.
-QuotesReadResult ReadQuotes(std::string_view bytes, std::string_view fileName = {});
+// The price unit is `unit` when given, else the one the file name implies.
+QuotesReadResult ReadQuotes(std::string_view bytes, std::string_view fileName = {},
+                            std::optional<PriceUnit> unit = std::nullopt);
 
 // Reads a file from disk with ReadQuotes; a file that cannot be opened, or one too large to be
 // price data, is an error too.
-QuotesReadResult ReadQuotesFile(const std::string& path);
+QuotesReadResult ReadQuotesFile(const std::string& path,
+                                std::optional<PriceUnit> unit = std::nullopt);
 
 // The one-line message for a file that cannot be read: "无法读取 NAME: ERROR".
 std::string QuotesFileMessage(std::string_view fileName, std::string_view error);

@@ -246,6 +246,55 @@ TEST(QuotesReader, DayFileKeepsAmountAndFen) {
     EXPECT_EQ(bar.volume, 4e9) << "volume read unsigned";
 }
 
+TEST(PriceUnit, FollowsTheCodeInTheFileName) {
+    struct Case {
+        const char* path;
+        PriceUnit unit;
+    };
+    const Case cases[] = {
+        {"sh510300.day", PriceUnit::kLi},
+        {"/data/vipdoc/sh/lday/sh600000.day", PriceUnit::kFen},
+        {"SZ#159919.DAY", PriceUnit::kLi},
+        {"sz000001.day", PriceUnit::kFen},
+        {"sh900901.day", PriceUnit::kLi},
+        {"sz200002.day", PriceUnit::kFen},
+        {"sh019547.day", PriceUnit::kLi},
+        {"sh113050.day", PriceUnit::kLi},
+        {"sz128001.day", PriceUnit::kLi},
+        {"sz160706.day", PriceUnit::kLi},
+        {"sz184801.day", PriceUnit::kLi},
+        {"sh000001.day", PriceUnit::kFen},
+        {"bj430047.day", PriceUnit::kFen},
+        {"sh508000.day", PriceUnit::kLi},
+        {"sh5103001.day", PriceUnit::kFen},
+        {"xx510300.day", PriceUnit::kFen},
+        {"sh51030a.day", PriceUnit::kFen},
+        {"sh510300.csv", PriceUnit::kLi},
+        {"510300.day", PriceUnit::kFen},
+        {"sh##10300.day", PriceUnit::kFen},
+        {"C:\\tdx\\sh510300.day", PriceUnit::kLi},
+        {"", PriceUnit::kFen},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PriceUnitOfFileName(c.path), c.unit) << c.path;
+    EXPECT_EQ(ParsePriceUnit("0.001"), PriceUnit::kLi);
+    EXPECT_EQ(ParsePriceUnit("0.01"), PriceUnit::kFen);
+    EXPECT_EQ(ParsePriceUnit("0.1"), std::nullopt);
+}
+
+TEST(PriceUnit, DayFilePricesFollowTheUnit) {
+    const std::string bytes = DayFileBytes({{20240102, 4850, 4870, 4830, 4860, 0, 100}});
+    const auto fund = ReadQuotes(bytes, "sh510300.day");
+    ASSERT_TRUE(fund.ok()) << fund.error;
+    EXPECT_EQ(BarTexts(fund.series),
+              std::vector<std::string>{"2024-01-02 4.85 4.87 4.83 4.86 100"});
+    EXPECT_EQ(fund.series.unit, PriceUnit::kLi);
+    const auto stock = ReadQuotes(bytes, "sh510300.day", PriceUnit::kFen);
+    EXPECT_EQ(BarTexts(stock.series),
+              std::vector<std::string>{"2024-01-02 48.5 48.7 48.3 48.6 100"});
+    EXPECT_EQ(stock.series.unit, PriceUnit::kFen);
+}
+
 TEST(QuotesReader, FileMessages) {
     EXPECT_EQ(ReadQuotesFile("/nonexistent/sh600000.day").error, "无法打开文件");
     EXPECT_EQ(QuotesFileMessage("a/sh600000.day", "文件是空的"),
