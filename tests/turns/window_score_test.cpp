@@ -127,12 +127,13 @@ INSTANTIATE_TEST_SUITE_P(
                                        {{0, L, 10, 2}},
                                        2,
                                        {"1", "0", "0", "-", "-", "-", "-"}},
-                      // Bars 2 and 3 are the range and lie in windows, but no turn does.
+                      // Bars 2 and 3 are the range and lie in windows, but no turn does: the
+                      // second pivot is the bar that confirmed the first, not after it.
                       UncomputableCase{"NoTurns",
                                        {{2024, 1, 1}, {2024, 1, 2}, {2024, 1, 3}, {2024, 1, 4}},
-                                       {{0, L, 10, 1}},
+                                       {{0, L, 10, 1}, {1, H, 10, 2}},
                                        2,
-                                       {"1", "0", "0", "-", "100.0", "-", "-"}},
+                                       {"2", "0", "0", "-", "100.0", "-", "-"}},
                       // Eight years between the first two bars put every day from the first focal
                       // on bar 1, its confirming bar; from the second only one day reaches a bar,
                       // again its confirming bar.
