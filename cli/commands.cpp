@@ -17,6 +17,8 @@ std::span<const Command> Commands() {
         {"chart", kChartUsage, RunChart},
 #endif
         {"pnl", kPnlUsage, RunPnl},
+        {"turns", kTurnsUsage, RunTurns},
+        {"score", kScoreUsage, RunScore},
     };
     return kCommands;
 }

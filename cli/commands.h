@@ -34,4 +34,10 @@ CommandResult RunQuotes(Arguments arguments);
 extern const std::string_view kChartUsage;
 CommandResult RunChart(Arguments arguments);
 
+extern const std::string_view kTurnsUsage;
+CommandResult RunTurns(Arguments arguments);
+
+extern const std::string_view kScoreUsage;
+CommandResult RunScore(Arguments arguments);
+
 }  // namespace tarnvik::cli

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+#include "quotes/daily_bar.h"
+#include "turns/zigzag.h"
+
+namespace tarnvik::cli {
+
+// A price-data file and its turning points, as `turns` and `score` read them.
+struct ZigzagInput {
+    BarSeries series;
+    ZigzagResult zigzag;
+};
+
+// Takes FILE, --zigzag PCT and --unit from the arguments (the command has taken its own options
+// already) and reads the file. Bad usage throws UsageError; a file that cannot be read ends the
+// command with its message in `failure`.
+struct ZigzagRead {
+    ZigzagInput input;
+    CommandResult failure;  // exit status 1 when the file cannot be read
+};
+ZigzagRead ReadZigzagInput(std::vector<std::string> rest);
+
+// The date of a bar as the companion prints it: YYYY-MM-DD.
+std::string BarDateText(const DailyBar& bar);
+
+}  // namespace tarnvik::cli
