@@ -123,16 +123,9 @@ std::optional<double> ReadAmount(const std::string& field, EventColumn column, s
 // One event from its row, or the reason the row is none.
 std::optional<ExRightsEvent> ReadEvent(const TextRow& row, const ColumnIndex& index,
                                        std::string& error) {
-    const int needed = *std::max_element(index.begin(), index.end()) + 1;
-    if (std::ssize(row.fields) < needed) {
-        error = "字段不足(需要 " + std::to_string(needed) + " 个, 只有 " +
-                std::to_string(row.fields.size()) + " 个)";
-        return std::nullopt;
-    }
-    ExRightsEvent event;
-    event.line = static_cast<int>(row.line);
-    const std::string& dateText =
-        row.fields[static_cast<std::size_t>(At(index, EventColumn::kDate))];
+    // The date first: a line that is no event at all (a source line) is named for it.
+    const auto dateAt = static_cast<std::size_t>(At(index, EventColumn::kDate));
+    const std::string dateText = dateAt < row.fields.size() ? row.fields[dateAt] : "";
     const auto date = ParseDateField(dateText);
     if (!date) {
         error = "日期" + Shown(dateText) + "无法识别";
@@ -145,6 +138,14 @@ std::optional<ExRightsEvent> ReadEvent(const TextRow& row, const ColumnIndex& in
         error = text;
         return std::nullopt;
     }
+    const int needed = *std::max_element(index.begin(), index.end()) + 1;
+    if (std::ssize(row.fields) < needed) {
+        error = "字段不足(需要 " + std::to_string(needed) + " 个, 只有 " +
+                std::to_string(row.fields.size()) + " 个)";
+        return std::nullopt;
+    }
+    ExRightsEvent event;
+    event.line = static_cast<int>(row.line);
     event.date = *date;
     const std::pair<EventColumn, double*> amounts[] = {
         {EventColumn::kCash, &event.cash},

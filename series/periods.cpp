@@ -61,6 +61,10 @@ GroupedBars GroupBars(std::span<const DailyBar> daily, Period period) {
             grouped.dailyRanges.push_back({i, i});
         return grouped;
     }
+    // Five trading days a week, about 21 a month: one allocation each as a rule.
+    const std::size_t expected = daily.size() / (period == Period::kWeek ? 4 : 18) + 2;
+    grouped.bars.reserve(expected);
+    grouped.dailyRanges.reserve(expected);
     long long currentKey = 0;
     for (std::size_t i = 0; i < daily.size(); ++i) {
         const long long key = PeriodKeyOf(daily[i].date, period);
