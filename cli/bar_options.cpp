@@ -37,7 +37,8 @@ ShownBars PrepareBars(const BarSeries& series, const BarOptions& options) {
         }
     }
     ShownBars shown = PrepareShownBars(series, events.events, options.adjustment, options.period);
-    if (!shown.ok()) shown.error = EventsFileMessage(*options.eventsFile, shown.error);
+    // Only an event can be refused, so there is an events file to name.
+    if (!shown.ok()) shown.error = EventsFileMessage(options.eventsFile.value_or(""), shown.error);
     return shown;
 }
 

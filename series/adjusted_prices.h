@@ -42,9 +42,10 @@ struct AdjustedSeries {
 // bar or after the last are ignored; the others are listed as applied under every adjustment,
 // 不复权 included, so the chart can mark the ex-rights days. Volumes and amounts stay.
 //
-// An adjusted price is rounded to the series' unit. A tiny early price of 前复权 may round to 0:
-// it stays 0 and its bar stays (the bar keeps its date and volume, so periods, indexes and dates
-// still line up; the chart draws it at 0 and the companion prints 0).
+// An adjusted price is rounded to the series' unit; bars that no event moves keep their prices
+// as read. A tiny early price of 前复权 may round to 0: it stays 0 and its bar stays (the bar
+// keeps its date and volume, so periods, indexes and dates still line up; the chart draws it at
+// 0 and the companion prints 0).
 AdjustedSeries AdjustPrices(const BarSeries& daily, std::span<const ExRightsEvent> events,
                             Adjustment adjustment);
 

@@ -49,8 +49,8 @@ int RequiredPresent(const ColumnIndex& index) {
 }
 
 // The file's non-blank lines as UTF-8 fields, split by the separator under which the first of
-// them, the header, names most columns. The only place that uses the quotes library's text
-// helpers.
+// them, the header, names most columns. The only place that decodes and splits text with the
+// quotes library's helpers; the fields are copied out, so the rows outlive the decoded text.
 std::vector<TextRow> SplitRows(std::string_view bytes) {
     const std::string text = DecodeExportText(bytes);
     const auto lines = SplitLines(text);
