@@ -3,6 +3,7 @@
 #include <tuple>
 #include <vector>
 
+#include "cli/bar_options.h"
 #include "cli/commands.h"
 #include "platform/date_value.h"
 #include "quotes/decimal_text.h"
@@ -11,12 +12,20 @@
 namespace tarnvik::cli {
 
 const std::string_view kQuotesUsage =
-    "tarnvik-cli quotes FILE [--from DATE] [--to DATE]\n"
+    "tarnvik-cli quotes FILE [--from DATE] [--to DATE] [--period day|week|month] "
+    "[--adjust none|forward|back --events EVENTS]\n"
     "  The daily bars of a price-data file as the chart window reads it (a terminal's .day file,\n"
     "  or CSV, tab-, semicolon- or space-separated text with a Chinese or English header, UTF-8\n"
     "  or GBK), one line per bar in date order: date, open, high, low, close, volume, separated\n"
     "  by tabs. Bad bars are skipped and counted on standard error.\n"
-    "  --from, --to  only the bars from / up to this date, both included\n";
+    "  --from, --to  only the bars from / up to this date, both included (a week's or month's\n"
+    "                bar is dated by its last day)\n"
+    "  --period      day (default), week (ISO weeks, Monday to Sunday) or month\n"
+    "  --adjust      none (default), forward (前复权) or back (后复权), from the ex-rights events\n"
+    "                of EVENTS: a CSV, tab- or semicolon-separated table with the columns\n"
+    "                日期, 派息, 送股, 配股, 配股价 (date, cash, bonus, rights, rights_price), "
+    "the\n"
+    "                last four per 10 shares, an empty cell 0\n";
 
 namespace {
 
@@ -39,6 +48,7 @@ CommandResult RunQuotes(Arguments arguments) {
     std::string fromText, toText;
     const bool hasFrom = TakeOption(rest, "--from", fromText);
     const bool hasTo = TakeOption(rest, "--to", toText);
+    const BarOptions barOptions = TakeBarOptions(rest);
     CivilDate from{kMinYear, 1, 1}, to{kMaxYear, 12, 31};
     if (hasFrom) from = DecodeDate(ParseDateArgument(fromText));
     if (hasTo) to = DecodeDate(ParseDateArgument(toText));
@@ -55,7 +65,13 @@ CommandResult RunQuotes(Arguments arguments) {
         result.message = QuotesFileMessage(file, read.error);
         return result;
     }
-    for (const DailyBar& bar : read.series.bars)
+    const ShownBars shown = PrepareBars(read.series, barOptions);
+    if (!shown.ok()) {
+        result.exitCode = 1;
+        result.message = shown.error;
+        return result;
+    }
+    for (const DailyBar& bar : shown.series.bars)
         if (DateKey(bar.date) >= DateKey(from) && DateKey(bar.date) <= DateKey(to))
             result.lines.push_back(BarLine(bar));
     result.message = SkippedBarsNote(read.series);

@@ -119,9 +119,11 @@ TEST(CliQuotes, BadUsageExitsTwoWithNothingOnStdout) {
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }
     EXPECT_TRUE(RunWith({"quotes", "--help"}).out.starts_with("tarnvik-cli quotes FILE"));
-    EXPECT_NE(
-        RunWith({"--help"}).out.find("\n  tarnvik-cli quotes FILE [--from DATE] [--to DATE]\n"),
-        std::string::npos);
+    EXPECT_NE(RunWith({"--help"})
+                  .out.find("\n  tarnvik-cli quotes FILE [--from DATE] [--to DATE] "
+                            "[--period day|week|month] [--adjust "
+                            "none|forward|back --events EVENTS]\n"),
+              std::string::npos);
 }
 
 }  // namespace
