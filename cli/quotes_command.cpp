@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -6,17 +7,20 @@
 #include "cli/commands.h"
 #include "platform/date_value.h"
 #include "quotes/decimal_text.h"
+#include "quotes/price_unit.h"
 #include "quotes/quotes_reader.h"
 
 namespace tarnvik::cli {
 
 const std::string_view kQuotesUsage =
-    "tarnvik-cli quotes FILE [--from DATE] [--to DATE]\n"
+    "tarnvik-cli quotes FILE [--from DATE] [--to DATE] [--unit 0.01|0.001]\n"
     "  The daily bars of a price-data file as the chart window reads it (a terminal's .day file,\n"
     "  or CSV, tab-, semicolon- or space-separated text with a Chinese or English header, UTF-8\n"
     "  or GBK), one line per bar in date order: date, open, high, low, close, volume, separated\n"
     "  by tabs. Bad bars are skipped and counted on standard error.\n"
-    "  --from, --to  only the bars from / up to this date, both included\n";
+    "  --from, --to  only the bars from / up to this date, both included\n"
+    "  --unit        what a day file's whole numbers count, in yuan (default: 0.001 for funds,\n"
+    "                Shanghai B shares and bonds by the code in the file name, else 0.01)\n";
 
 namespace {
 
@@ -34,11 +38,16 @@ std::string BarLine(const DailyBar& bar) {
 
 }  // namespace
 
-CommandResult RunQuotes(Arguments arguments) {
+CommandResult RunQuotes(Arguments arguments, LineSink& lines) {
     std::vector<std::string> rest(arguments.begin(), arguments.end());
-    std::string fromText, toText;
+    std::string fromText, toText, unitText;
     const bool hasFrom = TakeOption(rest, "--from", fromText);
     const bool hasTo = TakeOption(rest, "--to", toText);
+    std::optional<PriceUnit> unit;
+    if (TakeOption(rest, "--unit", unitText)) {
+        unit = ParsePriceUnit(unitText);
+        if (!unit) throw UsageError("--unit must be 0.01 or 0.001, not '" + unitText + "'");
+    }
     CivilDate from{kMinYear, 1, 1}, to{kMaxYear, 12, 31};
     if (hasFrom) from = DecodeDate(ParseDateArgument(fromText));
     if (hasTo) to = DecodeDate(ParseDateArgument(toText));
@@ -49,7 +58,7 @@ CommandResult RunQuotes(Arguments arguments) {
     const std::string& file = rest.front();
 
     CommandResult result;
-    const QuotesReadResult read = ReadQuotesFile(file);
+    const QuotesReadResult read = ReadQuotesFile(file, unit);
     if (!read.ok()) {
         result.exitCode = 1;
         result.message = QuotesFileMessage(file, read.error);
@@ -57,7 +66,7 @@ CommandResult RunQuotes(Arguments arguments) {
     }
     for (const DailyBar& bar : read.series.bars)
         if (DateKey(bar.date) >= DateKey(from) && DateKey(bar.date) <= DateKey(to))
-            result.lines.push_back(BarLine(bar));
+            lines.Add(BarLine(bar));
     result.message = SkippedBarsNote(read.series);
     return result;
 }
