@@ -19,7 +19,7 @@ constexpr std::size_t kMaxFileBytes = 256u << 20;
 constexpr std::size_t kSniffBytes = 4096;
 // The records whose dates tell a day file.
 constexpr std::size_t kSniffRecords = 8;
-// Years of plausible dates in a day file: its first byte pair is then 0x01 and 0x21..0x4F.
+// Years of plausible dates in a day file: a date's top two bytes are then 0x01 and 0x21..0x4F.
 constexpr int kFirstPlausibleYear = 1900;
 constexpr int kLastPlausibleYear = 2199;
 

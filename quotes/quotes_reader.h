@@ -19,7 +19,7 @@ enum class QuotesFormat { DayFile, Text, Utf16Text };
 
 // The content decides, by more than one byte. UTF-16 shows as zero bytes on one side of each
 // byte pair only (day records have them on both). A day file's first records have plausible
-// dates (years 1900 to 2199, so the byte before each record's price is 0x01, which text never
+// dates (years 1900 to 2199, so each record's fourth byte is 0x01, a control character text never
 // holds), and it has a NUL byte (the top byte of a price nearly always) or a name ending in
 // ".day"; a .day file with NUL bytes is read as a day file even with bad dates, to name them.
 // Anything else is text, which a stray NUL byte does not change.
