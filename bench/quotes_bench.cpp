@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/gbk.h"
 #include "quotes/quotes_reader.h"
@@ -56,9 +57,9 @@ std::string DayFile() {
     return bytes;
 }
 
-// A terminal's CSV export: a title line, the header, the rows and the source line.
-std::string CsvExport() {
-    std::string text = "600000 浦发银行 日线 前复权\r\n日期,开盘,最高,最低,收盘,成交量,成交额\r\n";
+// The rows of a CSV export, one per bar, in date order.
+std::vector<std::string> CsvRows() {
+    std::vector<std::string> rows;
     Walk walk;
     char line[160];
     for (int i = 0; i < kBars; ++i) {
@@ -68,9 +69,47 @@ std::string CsvExport() {
         std::snprintf(line, sizeof line, "%04d/%02d/%02d,%.2f,%.2f,%.2f,%.2f,%d,%.2f\r\n", year,
                       month, day, open / 100.0, high / 100.0, low / 100.0, walk.close / 100.0,
                       100000 + i, 1234567.0 + i);
-        text += line;
+        rows.push_back(line);
     }
+    return rows;
+}
+
+// A terminal's CSV export: a title line, the header, the rows and the source line.
+std::string CsvExport(const std::vector<std::string>& rows) {
+    std::string text = "600000 浦发银行 日线 前复权\r\n日期,开盘,最高,最低,收盘,成交量,成交额\r\n";
+    for (const std::string& row : rows)
+        text += row;
     return text + "数据来源:通达信\r\n";
+}
+
+std::string CsvExport() {
+    return CsvExport(CsvRows());
+}
+
+// Newest first, as some brokers' sites export.
+std::string CsvNewestFirst() {
+    std::vector<std::string> rows = CsvRows();
+    std::reverse(rows.begin(), rows.end());
+    return CsvExport(rows);
+}
+
+// An intraday export: each bar's day in four hourly rows, which make the day's bar again.
+std::string CsvIntraday() {
+    std::string text = "日期,时间,开盘,最高,最低,收盘,成交量\n";
+    Walk walk;
+    char line[160];
+    for (int i = 0; i < kBars; ++i) {
+        const int year = walk.year, month = walk.month, day = walk.day;
+        std::int32_t open, high, low;
+        walk.Next(open, high, low);
+        for (const char* hour : {"10:30", "11:30", "14:00", "15:00"}) {
+            std::snprintf(line, sizeof line, "%04d-%02d-%02d,%s,%.2f,%.2f,%.2f,%.2f,%d\n", year,
+                          month, day, hour, open / 100.0, high / 100.0, low / 100.0,
+                          walk.close / 100.0, 25000 + i);
+            text += line;
+        }
+    }
+    return text;
 }
 
 void ReadBench(benchmark::State& state, const std::string& bytes, const char* name) {
@@ -92,8 +131,17 @@ void BM_CsvGbk_10k(benchmark::State& state) {
     ReadBench(state, tarnvik::Utf8ToGbk(CsvExport()), "600000.csv");
 }
 
+void BM_CsvNewestFirst_10k(benchmark::State& state) {
+    ReadBench(state, CsvNewestFirst(), "600000.csv");
+}
+void BM_CsvIntraday_10k(benchmark::State& state) {
+    ReadBench(state, CsvIntraday(), "600000.csv");
+}
+
 BENCHMARK(BM_DayFile10k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CsvUtf8_10k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CsvGbk_10k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CsvNewestFirst_10k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CsvIntraday_10k)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "cli/bar_options.h"
 
 #include "cli/cli.h"
+#include "quotes/quotes_reader.h"
 #include "series/events_reader.h"
 
 namespace tarnvik::cli {
@@ -20,6 +21,10 @@ BarOptions TakeBarOptions(std::vector<std::string>& arguments) {
         options.adjustment = *adjustment;
     }
     if (TakeOption(arguments, "--events", text)) options.eventsFile = text;
+    if (TakeOption(arguments, "--unit", text)) {
+        options.unit = ParsePriceUnit(text);
+        if (!options.unit) throw UsageError("--unit must be 0.01 or 0.001, not '" + text + "'");
+    }
     if (options.adjustment != Adjustment::kNone && !options.eventsFile)
         throw UsageError("--adjust " + std::string(AdjustmentKey(options.adjustment)) +
                          " needs --events EVENTS");
@@ -40,6 +45,23 @@ ShownBars PrepareBars(const BarSeries& series, const BarOptions& options) {
     // Only an event can be refused, so there is an events file to name.
     if (!shown.ok()) shown.error = EventsFileMessage(options.eventsFile.value_or(""), shown.error);
     return shown;
+}
+
+BarsRead ReadBars(const std::string& file, const BarOptions& options) {
+    BarsRead read;
+    const QuotesReadResult quotes = ReadQuotesFile(file, options.unit);
+    if (!quotes.ok()) {
+        read.failure.exitCode = 1;
+        read.failure.message = QuotesFileMessage(file, quotes.error);
+        return read;
+    }
+    read.shown = PrepareBars(quotes.series, options);
+    if (!read.shown.ok()) {
+        read.failure.exitCode = 1;
+        read.failure.message = read.shown.error;
+        return read;
+    }
+    return read;
 }
 
 }  // namespace tarnvik::cli

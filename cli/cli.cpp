@@ -26,6 +26,23 @@ std::string Encode(const std::vector<std::string>& lines, const OutputOptions& o
     return options.gbk ? Utf8ToGbk(text) : text;
 }
 
+// A streaming command's lines, encoded one by one as the whole output would be.
+class EncodedLines final : public LineSink {
+  public:
+    EncodedLines(ByteSink& out, const OutputOptions& options) : out_(out), options_(options) {}
+
+    void Add(std::string_view line) override {
+        line_.assign(line);
+        line_ += options_.crlf ? "\r\n" : "\n";
+        out_.Write(options_.gbk ? Utf8ToGbk(line_) : line_);
+    }
+
+  private:
+    ByteSink& out_;
+    const OutputOptions& options_;
+    std::string line_;  // reused: no allocation per line
+};
+
 // A command's usage opens with its synopsis, one "tarnvik-cli ..." line per form; the indented
 // explanation follows.
 std::string Synopsis(std::string_view usage) {
@@ -36,6 +53,48 @@ std::string Synopsis(std::string_view usage) {
         usage.remove_prefix(std::min(end + 1, usage.size()));
     }
     return lines;
+}
+
+// Runs the named command of `rest` and writes its output.
+Ending RunCommand(const std::vector<std::string>& rest, const OutputOptions& options,
+                  ByteSink& out) {
+    Ending ending;
+    const auto command = std::find_if(Commands().begin(), Commands().end(),
+                                      [&](const Command& c) { return c.name == rest.front(); });
+    if (command == Commands().end()) {
+        ending.exitCode = 2;
+        ending.err =
+            "tarnvik-cli: unknown command '" + EscapeControls(rest.front()) + "' (try --help)\n";
+        return ending;
+    }
+
+    const Arguments commandArguments(rest.data() + 1, rest.size() - 1);
+    if (WantsHelp(commandArguments)) {
+        out.Write(command->usage);
+        return ending;
+    }
+    try {
+        CommandResult outcome;
+        if (command->stream) {
+            EncodedLines lines(out, options);
+            outcome = command->stream(commandArguments, lines);
+        } else {
+            outcome = command->run(commandArguments);
+            if (outcome.document && (options.gbk || options.crlf))
+                throw UsageError("--gbk and --crlf do not apply to a file format (--ics, --csv)");
+            out.Write(outcome.document ? *outcome.document : Encode(outcome.lines, options));
+        }
+        ending.exitCode = outcome.exitCode;
+        if (!outcome.message.empty()) {
+            const std::string line = EscapeControls(outcome.message) + "\n";
+            ending.err = options.gbk ? Utf8ToGbk(line) : line;
+        }
+    } catch (const UsageError& error) {
+        ending.exitCode = 2;
+        ending.err = "tarnvik-cli " + std::string(command->name) + ": " +
+                     EscapeControls(error.what()) + "\n";
+    }
+    return ending;
 }
 
 }  // namespace
@@ -72,7 +131,7 @@ double ParseCalendarDateArgument(const std::string& text) {
     return value;
 }
 
-Invocation Run(std::span<const std::string> arguments) {
+Ending RunWritingTo(std::span<const std::string> arguments, ByteSink& out) {
     OutputOptions options;
     std::vector<std::string> rest;
     for (const std::string& argument : arguments) {
@@ -84,50 +143,32 @@ Invocation Run(std::span<const std::string> arguments) {
             rest.push_back(argument);
     }
 
-    Invocation result;
-    if (rest.empty()) {
-        result.exitCode = 2;
-        result.err = "tarnvik-cli: missing command (try --help)\n";
-        return result;
-    }
-    if (rest.front() == "--help" || rest.front() == "-h") {
-        result.out = kUsage;
-        for (const Command& command : Commands())
-            result.out += Synopsis(command.usage);
-        return result;
-    }
-
-    const auto command = std::find_if(Commands().begin(), Commands().end(),
-                                      [&](const Command& c) { return c.name == rest.front(); });
-    if (command == Commands().end()) {
-        result.exitCode = 2;
-        result.err =
-            "tarnvik-cli: unknown command '" + EscapeControls(rest.front()) + "' (try --help)\n";
-        return result;
-    }
-
-    const Arguments commandArguments(rest.data() + 1, rest.size() - 1);
-    if (WantsHelp(commandArguments)) {
-        result.out = std::string(command->usage);
-        return result;
-    }
+    Ending ending;
     try {
-        const CommandResult outcome = command->run(commandArguments);
-        if (outcome.document && (options.gbk || options.crlf))
-            throw UsageError("--gbk and --crlf do not apply to a file format (--ics, --csv)");
-        result.exitCode = outcome.exitCode;
-        result.out = outcome.document ? *outcome.document : Encode(outcome.lines, options);
-        if (!outcome.message.empty()) {
-            const std::string line = EscapeControls(outcome.message) + "\n";
-            result.err = options.gbk ? Utf8ToGbk(line) : line;
+        if (rest.empty()) {
+            ending.exitCode = 2;
+            ending.err = "tarnvik-cli: missing command (try --help)\n";
+        } else if (rest.front() == "--help" || rest.front() == "-h") {
+            std::string usage(kUsage);
+            for (const Command& command : Commands())
+                usage += Synopsis(command.usage);
+            out.Write(usage);
+        } else {
+            ending = RunCommand(rest, options, out);
         }
-    } catch (const UsageError& error) {
-        result.exitCode = 2;
-        result.out.clear();
-        result.err = "tarnvik-cli " + std::string(command->name) + ": " +
-                     EscapeControls(error.what()) + "\n";
+        // Buffered bytes only meet the disk or the pipe here, so a full disk shows up now.
+        out.Finish();
+    } catch (const OutputLost& lost) {
+        ending.exitCode = 1;
+        ending.err = LostOutputMessage(lost.what());
     }
-    return result;
+    return ending;
+}
+
+Invocation Run(std::span<const std::string> arguments) {
+    StringSink out;
+    Ending ending = RunWritingTo(arguments, out);
+    return {ending.exitCode, std::move(out.text()), std::move(ending.err)};
 }
 
 }  // namespace tarnvik::cli

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/output.h"
+
 namespace tarnvik::cli {
 
 // Bad usage: the message goes to standard error and the program exits with 2.
@@ -27,10 +29,22 @@ struct CommandResult {
 
 using Arguments = std::span<const std::string>;
 
+// Takes a command's log lines one at a time, as it computes them (UTF-8, without line ends).
+class LineSink {
+  public:
+    virtual ~LineSink() = default;
+    virtual void Add(std::string_view line) = 0;
+};
+
 struct Command {
     std::string_view name;
     std::string_view usage;  // the usage text, first line "tarnvik-cli NAME ..."
     CommandResult (*run)(Arguments arguments);
+    // Instead of `run`, for a command whose output can be long (a line per bar or per day): it
+    // hands each line to the sink as it goes, so its output is never held whole, and leaves
+    // CommandResult::lines empty. It checks every argument before its first line: bad usage
+    // prints nothing.
+    CommandResult (*stream)(Arguments arguments, LineSink& lines) = nullptr;
 };
 
 // Every command of the companion, in the order the usage lists them.
@@ -50,6 +64,16 @@ struct Invocation {
 
 // Runs the companion on its arguments (without the program name) and returns what it prints.
 Invocation Run(std::span<const std::string> arguments);
+
+// How a run ended: its exit status and what it prints on standard error.
+struct Ending {
+    int exitCode = 0;
+    std::string err;
+};
+
+// Runs the companion as Run does, but hands standard output's bytes to `out` as they are
+// produced. Output that cannot be written ends the run: exit status 1 and one line saying why.
+Ending RunWritingTo(std::span<const std::string> arguments, ByteSink& out);
 
 // True when the arguments ask for help ("--help" or "-h").
 bool WantsHelp(Arguments arguments);

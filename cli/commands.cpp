@@ -7,12 +7,12 @@ std::span<const Command> Commands() {
     static const Command kCommands[] = {
         {"price", kPriceUsage, RunPrice},
         {"project", kProjectUsage, RunProject},
-        {"lunar", kLunarUsage, RunLunar},
+        {"lunar", kLunarUsage, nullptr, RunLunar},
         {"terms", kTermsUsage, RunTerms},
         {"day", kDayUsage, RunDay},
         {"month", kMonthUsage, RunMonth},
         // Beyond the window's pages.
-        {"quotes", kQuotesUsage, RunQuotes},
+        {"quotes", kQuotesUsage, nullptr, RunQuotes},
 #if TARNVIK_CLI_CHART
         {"chart", kChartUsage, RunChart},
 #endif

@@ -11,7 +11,7 @@ extern const std::string_view kPriceUsage;
 CommandResult RunPrice(Arguments arguments);
 
 extern const std::string_view kLunarUsage;
-CommandResult RunLunar(Arguments arguments);
+CommandResult RunLunar(Arguments arguments, LineSink& lines);
 
 extern const std::string_view kTermsUsage;
 CommandResult RunTerms(Arguments arguments);
@@ -29,7 +29,7 @@ extern const std::string_view kPnlUsage;
 CommandResult RunPnl(Arguments arguments);
 
 extern const std::string_view kQuotesUsage;
-CommandResult RunQuotes(Arguments arguments);
+CommandResult RunQuotes(Arguments arguments, LineSink& lines);
 
 extern const std::string_view kChartUsage;
 CommandResult RunChart(Arguments arguments);

@@ -34,34 +34,32 @@ std::string LunarLine(DateValue value) {
 
 }  // namespace
 
-CommandResult RunLunar(Arguments arguments) {
+CommandResult RunLunar(Arguments arguments, LineSink& lines) {
     std::vector<std::string> rest(arguments.begin(), arguments.end());
     std::string from, to;
     const bool hasFrom = TakeOption(rest, "--from", from);
     const bool hasTo = TakeOption(rest, "--to", to);
-    CommandResult result;
     if (hasFrom || hasTo) {
         if (!hasFrom || !hasTo) throw UsageError("a range needs both --from DATE and --to DATE");
         if (!rest.empty()) throw UsageError("unexpected argument '" + rest.front() + "'");
         const int first = WholeDays(ParseCalendarDateArgument(from));
         const int last = WholeDays(ParseCalendarDateArgument(to));
         if (first > last) throw UsageError("--from " + from + " is after --to " + to);
-        result.lines.reserve(static_cast<std::size_t>(last - first) + 1);
         // The days that existed: the ten the 1582 reform skipped are left out.
         for (int day = first; day <= last; ++day) {
             const CivilDate date = DecodeDate(day);
             if (CalendarKindOf(date.year, date.month, date.day) != CalendarKind::Skipped)
-                result.lines.push_back(LunarLine(day));
+                lines.Add(LunarLine(day));
         }
-        return result;
+        return {};
     }
     if (rest.empty()) throw UsageError("missing DATE");
     std::vector<DateValue> dates;
     for (const std::string& text : rest)
         dates.push_back(ParseCalendarDateArgument(text));
     for (const DateValue value : dates)
-        result.lines.push_back(LunarLine(value));
-    return result;
+        lines.Add(LunarLine(value));
+    return {};
 }
 
 }  // namespace tarnvik::cli

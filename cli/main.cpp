@@ -15,12 +15,9 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
 #endif
     const std::vector<std::string> arguments = tarnvik::cli::Utf8Arguments(argc, argv);
-    const tarnvik::cli::Invocation result = tarnvik::cli::Run(arguments);
-    const std::string lost = tarnvik::cli::WriteAndFlush(stdout, result.out);
-    if (!lost.empty()) {
-        tarnvik::cli::WriteAndFlush(stderr, tarnvik::cli::LostOutputMessage(lost));
-        return 1;
-    }
-    tarnvik::cli::WriteAndFlush(stderr, result.err);
-    return result.exitCode;
+    // Long outputs (a line per bar or per day) go out as they are made, never held whole.
+    tarnvik::cli::StreamSink out(stdout);
+    const tarnvik::cli::Ending ending = tarnvik::cli::RunWritingTo(arguments, out);
+    tarnvik::cli::WriteAndFlush(stderr, ending.err);
+    return ending.exitCode;
 }

@@ -4,6 +4,14 @@
 #include <cstring>
 
 namespace tarnvik::cli {
+namespace {
+
+std::string LostReason() {
+    const int error = errno;
+    return error != 0 ? std::strerror(error) : "write error";
+}
+
+}  // namespace
 
 std::string WriteAndFlush(std::FILE* stream, std::string_view bytes) {
     errno = 0;
@@ -11,12 +19,22 @@ std::string WriteAndFlush(std::FILE* stream, std::string_view bytes) {
     // Buffered bytes only meet the disk or the pipe here, so a full disk shows up at the flush.
     const bool flushed = written && std::fflush(stream) == 0;
     if (flushed && !std::ferror(stream)) return {};
-    const int error = errno;
-    return error != 0 ? std::strerror(error) : "write error";
+    return LostReason();
 }
 
 std::string LostOutputMessage(std::string_view reason) {
     return "tarnvik-cli: cannot write the output: " + std::string(reason) + "\n";
+}
+
+void StreamSink::Write(std::string_view bytes) {
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stream_) != bytes.size())
+        throw OutputLost(LostReason());
+}
+
+void StreamSink::Finish() {
+    errno = 0;
+    if (std::fflush(stream_) != 0 || std::ferror(stream_)) throw OutputLost(LostReason());
 }
 
 }  // namespace tarnvik::cli

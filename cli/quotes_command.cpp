@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -7,13 +8,14 @@
 #include "cli/commands.h"
 #include "platform/date_value.h"
 #include "quotes/decimal_text.h"
+#include "quotes/price_unit.h"
 #include "quotes/quotes_reader.h"
 
 namespace tarnvik::cli {
 
 const std::string_view kQuotesUsage =
     "tarnvik-cli quotes FILE [--from DATE] [--to DATE] [--period day|week|month] "
-    "[--adjust none|forward|back --events EVENTS]\n"
+    "[--adjust none|forward|back --events EVENTS] [--unit 0.01|0.001]\n"
     "  The daily bars of a price-data file as the chart window reads it (a terminal's .day file,\n"
     "  or CSV, tab-, semicolon- or space-separated text with a Chinese or English header, UTF-8\n"
     "  or GBK), one line per bar in date order: date, open, high, low, close, volume, separated\n"
@@ -25,7 +27,9 @@ const std::string_view kQuotesUsage =
     "                of EVENTS: a CSV, tab- or semicolon-separated table with the columns\n"
     "                日期, 派息, 送股, 配股, 配股价 (date, cash, bonus, rights, rights_price), "
     "the\n"
-    "                last four per 10 shares, an empty cell 0\n";
+    "                last four per 10 shares, an empty cell 0\n"
+    "  --unit        what a day file's whole numbers count, in yuan (default: 0.001 for funds,\n"
+    "                Shanghai B shares and bonds by the code in the file name, else 0.01)\n";
 
 namespace {
 
@@ -43,7 +47,7 @@ std::string BarLine(const DailyBar& bar) {
 
 }  // namespace
 
-CommandResult RunQuotes(Arguments arguments) {
+CommandResult RunQuotes(Arguments arguments, LineSink& lines) {
     std::vector<std::string> rest(arguments.begin(), arguments.end());
     std::string fromText, toText;
     const bool hasFrom = TakeOption(rest, "--from", fromText);
@@ -59,22 +63,12 @@ CommandResult RunQuotes(Arguments arguments) {
     const std::string& file = rest.front();
 
     CommandResult result;
-    const QuotesReadResult read = ReadQuotesFile(file);
-    if (!read.ok()) {
-        result.exitCode = 1;
-        result.message = QuotesFileMessage(file, read.error);
-        return result;
-    }
-    const ShownBars shown = PrepareBars(read.series, barOptions);
-    if (!shown.ok()) {
-        result.exitCode = 1;
-        result.message = shown.error;
-        return result;
-    }
-    for (const DailyBar& bar : shown.series.bars)
+    const BarsRead read = ReadBars(file, barOptions);
+    if (!read.ok()) return read.failure;
+    for (const DailyBar& bar : read.shown.series.bars)
         if (DateKey(bar.date) >= DateKey(from) && DateKey(bar.date) <= DateKey(to))
-            result.lines.push_back(BarLine(bar));
-    result.message = SkippedBarsNote(read.series);
+            lines.Add(BarLine(bar));
+    result.message = SkippedBarsNote(read.shown.series);
     return result;
 }
 

@@ -15,7 +15,7 @@ namespace tarnvik::cli {
 
 const std::string_view kScoreUsage =
     "tarnvik-cli score FILE --zigzag PCT [--tolerance K] [--command NAME ...] "
-    "[--unit 0.01|0.001]\n"
+    "[--period day|week|month] [--adjust none|forward|back --events EVENTS] [--unit 0.01|0.001]\n"
     "  How well the time windows of the focal date commands met the turning points of a\n"
     "  price-data file (those of turns FILE --zigzag PCT). Every turning point is a focal; each\n"
     "  projected date later than it gives a window of K bars either side, beginning after the\n"
@@ -27,7 +27,8 @@ const std::string_view kScoreUsage =
     "  --tolerance  bars either side of a projected date, a whole number (default 2)\n"
     "  --command    one or more of fibonacci, lucas, spiral, carolan, solar-month (default: all\n"
     "               five, in this order)\n"
-    "  --unit       the yuan a day file's whole numbers count (default: from the file name)\n";
+    "  --unit       the yuan a day file's whole numbers count (default: from the file name)\n"
+    "  --period, --adjust, --events  the bars as quotes gives them\n";
 
 namespace {
 

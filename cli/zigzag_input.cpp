@@ -4,8 +4,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "quotes/price_unit.h"
-#include "quotes/quotes_reader.h"
+#include "cli/bar_options.h"
 
 namespace tarnvik::cli {
 namespace {
@@ -23,26 +22,22 @@ double ParseReversal(const std::string& text) {
 }  // namespace
 
 ZigzagRead ReadZigzagInput(std::vector<std::string> rest) {
-    std::string percentText, unitText;
+    std::string percentText;
     if (!TakeOption(rest, "--zigzag", percentText)) throw UsageError("missing --zigzag PCT");
     const double fraction = ParseReversal(percentText);
-    std::optional<PriceUnit> unit;
-    if (TakeOption(rest, "--unit", unitText)) {
-        unit = ParsePriceUnit(unitText);
-        if (!unit) throw UsageError("--unit must be 0.01 or 0.001, not '" + unitText + "'");
-    }
+    const BarOptions options = TakeBarOptions(rest);
     if (rest.empty()) throw UsageError("missing FILE");
     if (rest.size() > 1) throw UsageError("unexpected argument '" + rest[1] + "'");
     const std::string& file = rest.front();
 
     ZigzagRead read;
-    QuotesReadResult quotes = ReadQuotesFile(file, unit);
-    if (!quotes.ok()) {
-        read.failure.exitCode = 1;
-        read.failure.message = QuotesFileMessage(file, quotes.error);
+    BarsRead bars = ReadBars(file, options);
+    if (!bars.ok()) {
+        read.failure = std::move(bars.failure);
         return read;
     }
-    read.input.series = std::move(quotes.series);
+    read.input.series = std::move(bars.shown.series);
+
     read.input.zigzag = FindTurningPoints(read.input.series.bars, fraction);
     return read;
 }

@@ -15,9 +15,9 @@ struct ZigzagInput {
     ZigzagResult zigzag;
 };
 
-// Takes FILE, --zigzag PCT and --unit from the arguments (the command has taken its own options
-// already) and reads the file. Bad usage throws UsageError; a file that cannot be read ends the
-// command with its message in `failure`.
+// Takes FILE, --zigzag PCT and the bar options (--period, --adjust, --events, --unit) from the
+// arguments (the command has taken its own options already) and reads the file. Bad usage throws
+// UsageError; a file that cannot be read ends the command with its message in `failure`.
 struct ZigzagRead {
     ZigzagInput input;
     CommandResult failure;  // exit status 1 when the file cannot be read

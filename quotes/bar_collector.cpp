@@ -10,6 +10,9 @@
 namespace tarnvik {
 namespace {
 
+// The days from 0001-01-01 to 9999-12-31: no series has more bars than this.
+constexpr std::size_t kCalendarDays = 3652059;
+
 auto DateKey(const CivilDate& date) {
     return std::tie(date.year, date.month, date.day);
 }
@@ -31,38 +34,85 @@ std::optional<std::string_view> BarFault(const DailyBar& bar) {
     return std::nullopt;
 }
 
-void BarCollector::Add(const DailyBar& bar, std::string_view where) {
+std::string PlaceName(PlaceKind kind, std::size_t index) {
+    return "第 " + std::to_string(index + 1) + (kind == PlaceKind::kLine ? " 行" : " 条记录");
+}
+
+void BarCollector::Add(const DailyBar& bar, std::size_t place) {
     if (!IsRealDate(bar.date)) {
         char reason[64];
         std::snprintf(reason, sizeof reason, "日期 %04d-%02d-%02d 不存在", bar.date.year,
                       bar.date.month, bar.date.day);
-        Skip(where, reason);
+        Skip(place, reason);
         return;
     }
     if (const auto fault = BarFault(bar)) {
-        Skip(where, *fault);
+        Skip(place, *fault);
         return;
     }
-    series_.bars.push_back(bar);
+    Keep(bar);
 }
 
-void BarCollector::Skip(std::string_view where, std::string_view reason) {
+void BarCollector::Skip(std::size_t place, std::string_view reason) {
     if (series_.skippedBars++ == 0)
-        series_.firstSkippedReason = std::string(where) + ": " + std::string(reason);
+        series_.firstSkippedReason = PlaceName(places_, place) + ": " + std::string(reason);
+}
+
+void BarCollector::Reserve(std::size_t rows) {
+    series_.bars.reserve(std::min(rows, kCalendarDays));
+}
+
+void BarCollector::Combine(DailyBar& kept, const DailyBar& bar) const {
+    if (sameDate_ == SameDate::kLastWins) {
+        kept = bar;
+        return;
+    }
+    kept.high = std::max(kept.high, bar.high);
+    kept.low = std::min(kept.low, bar.low);
+    kept.close = bar.close;
+    kept.volume += bar.volume;
+    kept.amount += bar.amount;
+}
+
+std::uint32_t& BarCollector::SlotOf(const CivilDate& date) {
+    std::unique_ptr<YearSlots>& year = slots_[static_cast<std::size_t>(date.year - kMinYear)];
+    if (!year) year = std::make_unique<YearSlots>();  // zeroed
+    return (*year)[static_cast<std::size_t>((date.month - 1) * 31 + date.day - 1)];
+}
+
+void BarCollector::Keep(const DailyBar& bar) {
+    auto& bars = series_.bars;
+    if (slots_.empty()) {
+        if (bars.empty() || DateKey(bars.back().date) < DateKey(bar.date)) {
+            bars.push_back(bar);
+            return;
+        }
+        if (bars.back().date == bar.date) {
+            Combine(bars.back(), bar);
+            return;
+        }
+        // Out of order: from here on each date is looked up.
+        slots_.resize(static_cast<std::size_t>(kMaxYear - kMinYear + 1));
+        for (std::size_t i = 0; i < bars.size(); ++i)
+            SlotOf(bars[i].date) = static_cast<std::uint32_t>(i + 1);
+    }
+    std::uint32_t& slot = SlotOf(bar.date);
+    if (slot != 0) {
+        Combine(bars[slot - 1], bar);
+        return;
+    }
+    bars.push_back(bar);
+    slot = static_cast<std::uint32_t>(bars.size());
 }
 
 BarSeries BarCollector::Finish() && {
-    auto& bars = series_.bars;
-    // Stable, so that among bars of one date the file order survives and the last can win.
-    std::stable_sort(bars.begin(), bars.end(), [](const DailyBar& a, const DailyBar& b) {
-        return DateKey(a.date) < DateKey(b.date);
-    });
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < bars.size(); ++i) {
-        const bool lastOfItsDate = i + 1 == bars.size() || !(bars[i + 1].date == bars[i].date);
-        if (lastOfItsDate) bars[kept++] = bars[i];
+    if (!slots_.empty()) {
+        // One bar per date by now, so any sort gives the one order.
+        std::sort(
+            series_.bars.begin(), series_.bars.end(),
+            [](const DailyBar& a, const DailyBar& b) { return DateKey(a.date) < DateKey(b.date); });
+        slots_.clear();
     }
-    bars.resize(kept);
     return std::move(series_);
 }
 

@@ -10,6 +10,9 @@
 namespace tarnvik {
 namespace {
 
+constexpr std::uint32_t kLotsMark = 0xC3640000u;
+constexpr std::uint32_t kLotsMarkMask = 0xFFFFFF00u;
+
 // Assembled byte by byte, so the result is the same on any host.
 std::uint32_t LittleEndian32(std::string_view record, std::size_t offset) {
     std::uint32_t value = 0;
@@ -34,25 +37,29 @@ DailyBar DecodeRecord(std::string_view record, PriceUnit unit) {
     bar.close = ToYuan(LittleEndian32(record, 16), unit);
     const float amount = std::bit_cast<float>(LittleEndian32(record, 20));
     bar.amount = std::isfinite(amount) ? amount : 0.0;
-    bar.volume = LittleEndian32(record, 24);
+    bar.volume = DayRecordVolume(LittleEndian32(record, 24), LittleEndian32(record, 28));
     return bar;
 }
 
 }  // namespace
 
+double DayRecordVolume(std::uint32_t atOffset24, std::uint32_t atOffset28) {
+    if ((atOffset28 & kLotsMarkMask) != kLotsMark) return atOffset24;
+    return static_cast<double>(atOffset24) * 100 + (atOffset28 & 0xFFu);
+}
+
 QuotesReadResult ReadDayFile(std::string_view bytes, PriceUnit unit) {
     QuotesReadResult result;
     const std::size_t records = bytes.size() / kDayRecordSize;
-    if (bytes.size() % kDayRecordSize != 0) {
-        result.error = "第 " + std::to_string(records + 1) + " 条记录不完整(文件长 " +
-                       std::to_string(bytes.size()) + " 字节, 不是 32 的整数倍)";
-        return result;
-    }
-    BarCollector collector;
+    // A terminal rewrites a day's record while the day trades, so of records with one date the
+    // last is the day's bar; rows of one date in a text export are an intraday export instead.
+    BarCollector collector(PlaceKind::kRecord, SameDate::kLastWins);
     collector.Reserve(records);
     for (std::size_t k = 0; k < records; ++k)
-        collector.Add(DecodeRecord(bytes.substr(k * kDayRecordSize, kDayRecordSize), unit),
-                      "第 " + std::to_string(k + 1) + " 条记录");
+        collector.Add(DecodeRecord(bytes.substr(k * kDayRecordSize, kDayRecordSize), unit), k);
+    if (const std::size_t tail = bytes.size() % kDayRecordSize; tail != 0)
+        collector.Skip(
+            records, "不完整(文件末尾只有 " + std::to_string(tail) + " 字节, 一条记录是 32 字节)");
     result.series = std::move(collector).Finish();
     return result;
 }

@@ -15,21 +15,27 @@ struct QuotesReadResult {
     bool ok() const { return error.empty(); }
 };
 
-enum class QuotesFormat { DayFile, Text };
+enum class QuotesFormat { DayFile, Text, Utf16Text };
 
-// Text never holds a NUL byte and a day record nearly always does (the top byte of a price in
-// fen), so the content decides; a name ending in ".day" claims a NUL-free file whose size and
-// first date fit the day format.
+// The content decides, by more than one byte. UTF-16 shows as zero bytes on one side of each
+// byte pair only (day records have them on both). A day file's first records have plausible
+// dates (years 1900 to 2199, so each record's fourth byte is 0x01, a control character text never
+// holds), and it has a NUL byte (the top byte of a price nearly always) or a name ending in
+// ".day"; a .day file with NUL bytes is read as a day file even with bad dates, to name them.
+// Anything else is text, which a stray NUL byte does not change.
 QuotesFormat DetectQuotesFormat(std::string_view bytes, std::string_view fileName);
 
 // Reads any format the chart opens. Besides the readers' own errors: an empty file, a UTF-16
 // text, and a file without one drawable bar (the first skipped one named) cannot be read.
-// The price unit is `unit` when given, else the one the file name implies.
+// The price unit is `unit` when given, else the one the file name implies. Memory stays
+// proportional to the bytes; should it run out all the same, that is an error too, never an
+// exception.
 QuotesReadResult ReadQuotes(std::string_view bytes, std::string_view fileName = {},
                             std::optional<PriceUnit> unit = std::nullopt);
 
-// Reads a file from disk with ReadQuotes; a file that cannot be opened, or one too large to be
-// price data, is an error too.
+// Reads a file from disk with ReadQuotes; a file that cannot be opened, one too large to be
+// price data, and anything that is not a regular file (refused at once: a pipe would block) is
+// an error too.
 QuotesReadResult ReadQuotesFile(const std::string& path,
                                 std::optional<PriceUnit> unit = std::nullopt);
 

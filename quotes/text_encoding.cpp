@@ -2,6 +2,8 @@
 
 #include "platform/gbk.h"
 
+#include <algorithm>
+
 namespace tarnvik {
 
 bool IsValidUtf8(std::string_view bytes) {
@@ -37,11 +39,30 @@ bool IsValidUtf8(std::string_view bytes) {
     return true;
 }
 
-std::string DecodeExportText(std::string_view bytes) {
+std::string DecodeExportPiece(std::string_view bytes) {
+    return IsValidUtf8(bytes) ? std::string(bytes) : GbkToUtf8(bytes);
+}
+
+std::string_view WithoutUtf8Bom(std::string_view bytes) {
     constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
     if (bytes.starts_with(kUtf8Bom)) bytes.remove_prefix(kUtf8Bom.size());
+    return bytes;
+}
+
+std::string DecodeExportText(std::string_view bytes) {
+    bytes = WithoutUtf8Bom(bytes);
     if (IsValidUtf8(bytes)) return std::string(bytes);
-    return GbkToUtf8(bytes);
+    // CR and LF never occur inside a GBK character, so the raw bytes split into lines safely.
+    std::string text;
+    text.reserve(bytes.size());
+    while (!bytes.empty()) {
+        const std::size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
+        text += DecodeExportPiece(bytes.substr(0, end));
+        const std::size_t next = std::min(bytes.find_first_not_of("\r\n", end), bytes.size());
+        text += bytes.substr(end, next - end);
+        bytes.remove_prefix(next);
+    }
+    return text;
 }
 
 }  // namespace tarnvik

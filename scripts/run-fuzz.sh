@@ -19,31 +19,52 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 
-# Target and longest input: argument lists and price texts are short; a settings file holds four
-# values (a few hundred bytes); pictures are kept small enough for speed.
+# Target, longest input and further options: argument lists and price texts are short; a settings
+# file holds four values (a few hundred bytes); pictures are kept small enough for speed. The
+# price-data reader gets inputs of 256 KB and may take no more than 4 MB in one piece: a
+# reader whose memory grows faster than its input (a field or a bar per byte) fails at once.
 targets=(
     "fuzz_price_text 256"
     "fuzz_cli_arguments 256"
     "fuzz_banner_settings 1024"
     "fuzz_banner_picture 16384"
     "fuzz_text_encoding 4096"
-    "fuzz_quotes_reader 8192"
+    "fuzz_quotes_reader 262144 -malloc_limit_mb=4"
     "fuzz_ex_rights_events 4096"
 )
 
+# Long inputs the mutations would take long to grow into, for the reader's working corpus (the
+# first byte picks the file name the reader is given: 1 a .day file, 2 a .csv file).
+long_seeds() {
+    local corpus=$1
+    { printf '\2'; head -c 140000 /dev/zero | tr '\0' ','; } >"$corpus/seed_line_of_commas"
+    { printf '\2Date,Open,High,Low,Close\n2024-01-02,1,1,1,'; head -c 70000 /dev/zero | tr '\0' '9'
+      printf '\n'; } >"$corpus/seed_long_field"
+    { printf '\2Date,Open,High,Low,Close,Volume\n'
+      for y in 2024; do for m in 01 02 03 04; do
+          for d in $(seq -w 1 28); do for t in 1 2 3 4 5 6 7 8; do
+              printf '%s%s%s,10,11,9,10,%s\n' "$y" "$m" "$d" "$t"; done; done; done; done
+    } >"$corpus/seed_intraday_rows"
+}
+
+root=$PWD
 mkdir -p build-fuzz/artifacts build-fuzz/logs
 summary=()
 failed=0
 for entry in "${targets[@]}"; do
-    read -r target max_len <<<"$entry"
-    # New findings go to the working corpus; the seeds in fuzz/corpus stay as committed.
-    corpus=build-fuzz/corpus/$target
+    read -r target max_len options <<<"$entry"
+    # New findings go to the working corpus; the seeds in fuzz/corpus stay as committed. Paths are
+    # absolute: a target may work in a folder of its own.
+    corpus=$root/build-fuzz/corpus/$target
     log=build-fuzz/logs/$target.log
     mkdir -p "$corpus"
+    [[ $target == fuzz_quotes_reader ]] && long_seeds "$corpus"
     echo "run-fuzz: $target for ${seconds}s"
+    # shellcheck disable=SC2086  # the options are words
     if build-fuzz/fuzz/"$target" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
-        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="build-fuzz/artifacts/$target-" \
-        "$corpus" "fuzz/corpus/$target" >"$log" 2>&1; then
+        -rss_limit_mb=2048 $options -print_final_stats=1 \
+        -artifact_prefix="$root/build-fuzz/artifacts/$target-" \
+        "$corpus" "$root/fuzz/corpus/$target" >"$log" 2>&1; then
         status=ok
     else
         status=FAILED

@@ -7,6 +7,17 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "../chart/test_series.h"
 #include "app/chart_window.h"
 #include "app/main_window.h"
@@ -148,6 +159,52 @@ class ChartWindowTest : public QObject {
         QVERIFY(effects.boxes[0].error);
         QVERIFY(effects.boxes[0].text.contains(QStringLiteral("missing.csv")));
         QCOMPARE(window->chart()->view().barCount(), 3);
+    }
+
+    // A file in the recent list that has become a pipe since (a script's mkfifo): opening it
+    // must not wait for a writer, the window stays usable and says what the name is.
+    void recentFileTurnedIntoAPipeIsRefusedAtOnce() {
+#ifdef Q_OS_WIN
+        QSKIP("pipes do not live in the file system on Windows");
+#else
+        const QString path = writeFile("recent.csv", kCsv);
+        QVERIFY(window->openFile(path));
+        QVERIFY(QFile::remove(path));
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QMenu* recent = nullptr;
+        for (QAction* action : window->menuBar()->actions())
+            if (action->menu())
+                for (QAction* item : action->menu()->actions())
+                    if (item->menu() && item->text() == QStringLiteral("最近打开"))
+                        recent = item->menu();
+        QVERIFY(recent);
+        QCOMPARE(recent->actions().first()->text(), QFileInfo(path).absoluteFilePath());
+        // Should the window wait on the pipe all the same, a writer coming and going after a
+        // while ends the wait, and the test fails on the message instead of hanging.
+        std::mutex mutex;
+        std::condition_variable done;
+        bool returned = false;
+        std::thread rescue([&] {
+            std::unique_lock lock(mutex);
+            if (done.wait_for(lock, std::chrono::seconds(30), [&] { return returned; })) return;
+            const int fd = open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) close(fd);
+        });
+        effects.boxes.clear();
+        recent->actions().first()->trigger();
+        {
+            const std::lock_guard lock(mutex);
+            returned = true;
+        }
+        done.notify_one();
+        rescue.join();
+        QCOMPARE(effects.boxes.size(), std::size_t{1});
+        QVERIFY(effects.boxes[0].error);
+        QCOMPARE(effects.boxes[0].text, QStringLiteral("无法读取 ") +
+                                            QFileInfo(path).absoluteFilePath() +
+                                            QStringLiteral(": 这是一个管道, 不是普通文件"));
+        QCOMPARE(window->chart()->view().barCount(), 3);
+#endif
     }
 
     void dialogExportAndRecentFiles() {

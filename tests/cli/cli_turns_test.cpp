@@ -54,6 +54,16 @@ TEST(CliTurns, ConfirmedPivotsInDateOrder) {
               "2024-01-01\tL\t10\t2024-01-04\r\n2024-01-08\tH\t12\t2024-01-15\r\n");
 }
 
+TEST(CliTurns, WeeklyBarsFromTheSharedBarOptions) {
+    // Weeks of Jan 5, 12 and 19: the week's high 12.0 stands between lows 10.0 and 9.5.
+    const std::string path = WriteFixture("swings_weekly.csv", kSwings);
+    const Invocation r = RunWith({"turns", path, "--zigzag", "10", "--period", "week"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "2024-01-05\tL\t10\t2024-01-12\n2024-01-12\tH\t12\t2024-01-19\n");
+    EXPECT_EQ(RunWith({"score", path, "--zigzag", "10", "--period", "year"}).exitCode, 2);
+    EXPECT_EQ(RunWith({"turns", path, "--zigzag", "10", "--adjust", "forward"}).exitCode, 2);
+}
+
 TEST(CliTurns, PricesInTheFilesUnit) {
     const std::string path =
         WriteFixture("sh600000.day", test::DayFileBytes({{20240102, 500, 500, 500, 500, 0, 100},

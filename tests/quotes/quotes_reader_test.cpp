@@ -34,6 +34,19 @@ const std::string kTdxExport =
 const std::vector<std::string> kTdxBars = {"2024-01-02 6.6 6.64 6.56 6.58 33366300",
                                            "2024-01-03 6.57 6.62 6.55 6.6 25104500"};
 
+const std::string kYahooLines =
+    "Date,Open,High,Low,Close,Volume\n2024-01-02,187.15,188.44,183.89,185.64,82488700\n";
+
+// ASCII text as UTF-16 without a byte-order mark.
+std::string Utf16(std::string_view ascii, bool bigEndian) {
+    std::string bytes;
+    for (const char c : ascii) {
+        bytes += bigEndian ? '\0' : c;
+        bytes += bigEndian ? c : '\0';
+    }
+    return bytes;
+}
+
 // A record without a single zero byte: only the name tells it from text.
 const DayRecord kNulFreeRecord{20240102,   0x01010101, 0x01010101,
                                0x01010101, 0x01010101, std::bit_cast<float>(0x41414141u),
@@ -48,10 +61,27 @@ std::vector<ReaderCase> Cases() {
          "sh600000.day",
          "",
          {"2024-01-02 7.04 7.1 6.98 7.05 213000", "2024-01-03 7.05 7.2 7 7.19 350000"}},
-        {"day file truncated in its third record",
+        {"day file still being written: its complete records, the partial one skipped",
          DayFileBytes({{20240102, 704, 710, 698, 705}, {20240103, 705, 720, 700, 719}}) +
              std::string(6, '\0'),
-         "sz000001.day", "第 3 条记录不完整(文件长 70 字节, 不是 32 的整数倍)"},
+         "sz000001.day",
+         "",
+         {"2024-01-02 7.04 7.1 6.98 7.05 0", "2024-01-03 7.05 7.2 7 7.19 0"},
+         1,
+         "第 3 条记录: 不完整(文件末尾只有 6 字节, 一条记录是 32 字节)"},
+        {"day file shorter than one record",
+         DayFileBytes({{20240102, 704, 710, 698, 705}}).substr(0, 20), "sz000001.day",
+         "没有可以画出的K线: 跳过 1 根无效的K线, 第一根 第 1 条记录: 不完整(文件末尾只有 20 "
+         "字节, 一条记录是 32 字节)"},
+        {"day file volumes counted in lots of 100 where the next word says so",
+         DayFileBytes({{20240102, 704, 710, 698, 705, 0, 50000000, 0xC3640037},
+                       {20240103, 705, 720, 700, 719, 0, 0xFFFFFFFF, 0xC36400FF},
+                       {20240104, 705, 720, 700, 719, 0, 1234, 0xC3650037},
+                       {20240105, 705, 720, 700, 719, 0, 1234, 0x00640037}}),
+         "sh601398.day",
+         "",
+         {"2024-01-02 7.04 7.1 6.98 7.05 5000000055", "2024-01-03 7.05 7.2 7 7.19 429496729755",
+          "2024-01-04 7.05 7.2 7 7.19 1234", "2024-01-05 7.05 7.2 7 7.19 1234"}},
         {"day file bad records skipped and counted",
          DayFileBytes({{20240102, 704, 710, 698, 705, 0, 100},
                        {20240103, 705, 690, 700, 700, 0, 100},  // high < low
@@ -67,6 +97,13 @@ std::vector<ReaderCase> Cases() {
          {"2024-01-02 7.04 7.1 6.98 7.05 100", "2024-01-10 7.05 7.2 7 7.19 100"},
          7,
          "第 2 条记录: 最高价低于最低价"},
+        {"day file rewriting a day's record: the last one wins",
+         DayFileBytes({{20240102, 700, 700, 700, 700, 0, 1},
+                       {20240103, 700, 700, 700, 700, 0, 1},
+                       {20240103, 750, 760, 740, 750, 0, 5}}),
+         "sh600000.day",
+         "",
+         {"2024-01-02 7 7 7 7 1", "2024-01-03 7.5 7.6 7.4 7.5 5"}},
         {"day file unsorted with a duplicate date, the last one winning",
          DayFileBytes({{20240104, 800, 800, 800, 800, 0, 1},
                        {20240102, 700, 700, 700, 700, 0, 1},
@@ -132,12 +169,24 @@ std::vector<ReaderCase> Cases() {
          "",
          "",
          {"2024-01-02 10 11 9 10 1235"}},
-        {"text unsorted with a duplicate date, the last one winning",
+        {"intraday rows make the day's bar: first open, extremes, last close, summed volume",
+         "日期,时间,开盘,最高,最低,收盘,成交量\n"
+         "2024-01-02,09:31,10,10.5,9.9,10.2,3000000000\n"
+         "2024-01-02,09:32,10.2,11,10.1,10.8,3000000000\n"
+         "2024-01-02,10:00,10.8,12,10,11,-1\n"  // a bad row is skipped, not merged
+         "2024-01-02,15:00,10.8,10.9,9.5,9.8,3000000001\n"
+         "2024-01-03,09:31,9.8,9.9,9.7,9.9,50\n",
+         "",
+         "",
+         {"2024-01-02 10 11 9.5 9.8 9000000001", "2024-01-03 9.8 9.9 9.7 9.9 50"},
+         1,
+         "第 4 行: 成交量不是非负数"},
+        {"text unsorted with rows of one date apart, merged in file order",
          "Date,Open,High,Low,Close,Volume\n2024-01-03,3,3,3,3,3\n2024-01-02,2,2,2,2,2\n"
          "2024-01-03,4,4,4,4,4\n",
          "",
          "",
-         {"2024-01-02 2 2 2 2 2", "2024-01-03 4 4 4 4 4"}},
+         {"2024-01-02 2 2 2 2 2", "2024-01-03 3 4 3 4 7"}},
 
         // Text exports: bad rows.
         {"bad rows skipped and counted with their line",
@@ -155,11 +204,12 @@ std::vector<ReaderCase> Cases() {
          "2024-01-16,10,11,9,10,nan\n"   // NaN volume
          "2024-01-17,inf,11,9,10,100\n"  // infinite price
          "Total\n"                       // no date, but bars follow
+         "Subtotal\n"
          "2024-01-18,10,11,9,10,100\n",
          "",
          "",
          {"2024-01-02 10 11 9 10 100", "2024-01-18 10 11 9 10 100"},
-         12,
+         13,
          "第 3 行: 最高价低于最低价"},
         {"first skipped reason of each kind: impossible date",
          "Date,Open,High,Low,Close,Volume\n2023-02-29,1,1,1,1,1\n2024-02-29,1,1,1,1,1\n",
@@ -198,7 +248,58 @@ std::vector<ReaderCase> Cases() {
          1,
          "第 7 行: 最高价低于最低价"},
 
+        // Text exports: what a stray byte or another encoding must not spoil.
+        {"CSV with a NUL byte in a row is text, the row skipped",
+         "Date,Open,High,Low,Close,Volume\n2024-01-02,10,11,9,10,100\n"
+         "2024-01-03,10,11,9,10,1" +
+             std::string(1, '\0') + "00\n",
+         "export.csv",
+         "",
+         {"2024-01-02 10 11 9 10 100"},
+         1,
+         "第 3 行: 成交量“1?00”不是数字"},
+        {"UTF-8 export with one GBK line: every line read, the GBK text shown as itself",
+         "日期,开盘,最高,最低,收盘,成交量\n2024-01-02,10,11,9,10,100\n" +
+             Utf8ToGbk("2024-01-03,10,11,9,10,100,备注\n2024-01-04,十,11,9,10,100,备注\n") +
+             "2024-01-05,10,11,9,10,100\n",
+         "",
+         "",
+         {"2024-01-02 10 11 9 10 100", "2024-01-03 10 11 9 10 100", "2024-01-05 10 11 9 10 100"},
+         1,
+         "第 4 行: 开盘“十”不是数字"},
+        {"header with one name in GBK among UTF-8 names",
+         "日期,开盘," + Utf8ToGbk("最高") + ",最低,收盘\n2024-01-02,10,11,9,10\n",
+         "",
+         "",
+         {"2024-01-02 10 11 9 10 0"}},
+        {"a data row of many fields: only the columns read are split",
+         "Date,Open,High,Low,Close\n2024-01-02,10,11,9,10" + std::string(60000, ',') + "\n",
+         "",
+         "",
+         {"2024-01-02 10 11 9 10 0"}},
+        {"a data row too long to be a row is skipped",
+         "Date,Open,High,Low,Close\n2024-01-02,10,11,9,10\n2024-01-03,10,11,9,10," +
+             std::string(70000, '9') + "\n",
+         "",
+         "",
+         {"2024-01-02 10 11 9 10 0"},
+         1,
+         "第 3 行: 行太长(超过 65536 字节)"},
+
         // Files that cannot be read.
+        {"a line too long before any header", std::string(200000, ','), "",
+         "第 1 行: 行太长(超过 65536 字节), 不像是行情数据"},
+        {"a line of too many fields before any header",
+         "行情\n" + std::string(2000, ';') + "\nDate;Open;High;Low;Close\n", "",
+         "第 2 行: 字段太多(超过 1024 个), 不像是行情数据"},
+        {"UTF-16 without a byte-order mark, little-endian", Utf16(kYahooLines, false), "a.csv",
+         "文件是 UTF-16 编码, 请另存为 UTF-8 或 GBK"},
+        {"UTF-16 without a byte-order mark, big-endian", Utf16(kYahooLines, true), "a.csv",
+         "文件是 UTF-16 编码, 请另存为 UTF-8 或 GBK"},
+        {"UTF-16 named .day", Utf16(kYahooLines, false), "sh600000.day",
+         "文件是 UTF-16 编码, 请另存为 UTF-8 或 GBK"},
+        {"a .day file of zero bytes names its bad records", std::string(64, '\0'), "sh600000.day",
+         "没有可以画出的K线: 跳过 2 根无效的K线, 第一根 第 1 条记录: 日期 0000-00-00 不存在"},
         {"empty file", "", "sh600000.day", "文件是空的"},
         {"no header", "2024-01-02,10,11,9,10,100\n", "",
          "没有找到表头(需要 日期、开盘、最高、最低、收盘 列)"},
