@@ -24,8 +24,9 @@ ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent) {
     setMinimumSize(320, 200);
 }
 
-void ChartWidget::setBars(std::span<const DailyBar> bars) {
-    view_ = ChartView(bars);
+void ChartWidget::setBars(std::span<const DailyBar> bars, PriceUnit unit) {
+    view_ = ChartView(bars, unit);
+    view_.setPriceAxisWidth(PriceAxisWidthFor(view_, font()));
     view_.resize(width(), height());
     view_.ShowLast();
     marks_ = {};

@@ -14,7 +14,8 @@ class ChartWidget : public QWidget {
   public:
     explicit ChartWidget(QWidget* parent = nullptr);
 
-    void setBars(std::span<const DailyBar> bars);
+    // Shows new bars from their last, prices counted in `unit`; marks are cleared.
+    void setBars(std::span<const DailyBar> bars, PriceUnit unit = PriceUnit::kFen);
     const ChartView& view() const { return view_; }
     ChartView& view() { return view_; }
     ChartMarks& marks() { return marks_; }
