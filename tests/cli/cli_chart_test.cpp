@@ -98,7 +98,7 @@ TEST_F(CliChart, AFailedWriteIsAFailureAndKeepsTheOldFile) {
 
     std::ofstream(png) << "the old picture";
     {
-        const test::FileSizeLimit diskFull(4096);
+        const test::FileSizeLimit diskFull(256);
         const Invocation r = cli::Run(std::vector<std::string>{"chart", csv, "-o", png});
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_EQ(r.err, png + ": 无法写入文件\n");
