@@ -16,6 +16,8 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_
 cmake --build build-fuzz -j "$(nproc)" --target fuzzers
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1
+# The chart's fonts: the font configuration library's own caches are not the project's leaks.
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 
@@ -28,6 +30,7 @@ targets=(
     "fuzz_banner_picture 16384"
     "fuzz_text_encoding 4096"
     "fuzz_quotes_reader 8192"
+    "fuzz_chart_view 8192"
 )
 
 mkdir -p build-fuzz/artifacts build-fuzz/logs
