@@ -367,11 +367,11 @@ void ChartWindow::updateMarks() {
 QString ChartWindow::statusText() const {
     if (fileName_.isEmpty()) return FromUtf8(kHowToOpen);
     QString text = QFileInfo(fileName_).fileName() + FromUtf8("  共 ") +
-                   QString::number(series_.bars.size()) + FromUtf8(" 根K线  价格单位 ") +
-                   UnitName(series_.unit);
+                   QString::number(series_.bars.size()) + FromUtf8(" 根K线");
     if (series_.skippedBars > 0)
         text += FromUtf8("，跳过 ") + QString::number(series_.skippedBars) + FromUtf8(" 根（") +
                 FromUtf8(series_.firstSkippedReason) + FromUtf8("）");
+    text += FromUtf8("  价格单位 ") + UnitName(series_.unit);
     text += FromUtf8("  右键单击K线选定高点、低点、焦点");
     return text;
 }

@@ -114,8 +114,10 @@ bool ChartWidget::event(QEvent* event) {
         std::vector<double> prices;
         for (const LevelLine& level : marks_.levels)
             prices.push_back(level.price);
+        // Every level line names itself, with its remark: where lines crowd, the chart leaves
+        // some labels out.
         const auto hit = view_.HitPriceLine(help->pos().y(), prices, kLineTolerance);
-        if (hit && !marks_.levels[*hit].tooltip.empty()) {
+        if (hit) {
             const LevelLine& level = marks_.levels[*hit];
             QToolTip::showText(help->globalPos(),
                                QString::fromStdString(level.label + level.tooltip), this);

@@ -8,7 +8,8 @@
 namespace tarnvik {
 
 // The chart on the screen: paints the view, and turns the wheel, drags and keys into the view's
-// zoom and pan. The crosshair follows the mouse; a level line under the mouse shows its remark.
+// zoom and pan. The crosshair follows the mouse; a level line under the mouse shows its label and
+// remark.
 class ChartWidget : public QWidget {
     Q_OBJECT
   public:
