@@ -1,6 +1,7 @@
 #include "app/chart_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -10,25 +11,38 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <algorithm>
 
 #include "app/app_texts.h"
 #include "app/ui_effects.h"
 #include "quotes/quotes_reader.h"
 #include "widgets/chart_widget.h"
+#include "widgets/png_file.h"
 #include "widgets/qt_text.h"
 
 namespace tarnvik {
 namespace {
 
 constexpr int kRecentCount = 8;
-constexpr const char* kSizeKey = "chart/size";
+constexpr const char* kSizeKey = "chart/size";  // the size when not maximised
+constexpr const char* kMaximizedKey = "chart/maximized";
+constexpr QSize kDefaultSize(1100, 680);
 constexpr const char* kRecentKey = "chart/recentFiles";
 constexpr const char* kFileFilter = "行情文件 (*.day *.csv *.txt *.tsv);;所有文件 (*)";
 constexpr const char* kPickBarsFirst = "请先在图上右键单击K线，选定高点和低点。";
 constexpr const char* kPickFocalFirst = "请先在图上右键单击K线，选定焦点。";
 constexpr const char* kPickWaveFirst = "请先在图上右键单击K线，选定波浪起点（焦点）和终点。";
+constexpr const char* kHowToOpen = "打开行情文件：文件 → 打开，或把文件拖到窗口上";
+
+constexpr PriceUnit kPriceUnits[] = {PriceUnit::kFen, PriceUnit::kLi};
+
+// "0.001元", as the menu and the status line name a unit.
+QString UnitName(PriceUnit unit) {
+    return FromUtf8(std::string(PriceUnitText(unit)) + "元");
+}
 
 struct FocalItem {
     FocalCommand command;
@@ -62,15 +76,39 @@ ChartWindow::ChartWindow(UiEffects& effects, ChartHost host, QWidget* parent)
     status_ = new QLabel(this);
     statusBar()->addWidget(status_, 1);
     connect(chart_, &ChartWidget::barMenuRequested, this, &ChartWindow::showBarMenu);
+    chart_->style().emptyText = FromUtf8(kHowToOpen);
 
-    QSettings settings;
-    resize(settings.value(kSizeKey, QSize(1100, 680)).toSize());
-    recent_ = settings.value(kRecentKey).toStringList();
+    restoreWindowSize();
+    recent_ = QSettings().value(kRecentKey).toStringList();
     buildMenus();
     updateStatus();
 }
 
-ChartWindow::~ChartWindow() = default;
+// Closing the main window ends the program without closing this one first.
+ChartWindow::~ChartWindow() {
+    saveWindowSize();
+}
+
+void ChartWindow::restoreWindowSize() {
+    const QSettings settings;
+    QSize size = settings.value(kSizeKey, kDefaultSize).toSize();
+    if (!size.isValid()) size = kDefaultSize;
+    // A size saved on a larger screen (or by hand) never outgrows this one.
+    if (const QScreen* screen = this->screen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
+    // Applied when the window is shown; the size above stays its normal size.
+    if (settings.value(kMaximizedKey, false).toBool())
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void ChartWindow::saveWindowSize() {
+    QSettings settings;
+    const bool maximized = isMaximized();
+    const QRect normal = maximized ? normalGeometry() : geometry();
+    settings.setValue(kMaximizedKey, maximized);
+    if (normal.isValid()) settings.setValue(kSizeKey, normal.size());
+}
 
 void ChartWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(FromUtf8("文件"));
@@ -116,6 +154,17 @@ void ChartWindow::buildMenus() {
         chart_->style().solarTerms = on;
         chart_->refresh();
     });
+    // The file name says which unit a day file counts in; a file named otherwise may need the
+    // other one.
+    QMenu* units = view->addMenu(FromUtf8("价格单位"));
+    unitGroup_ = new QActionGroup(this);
+    for (const PriceUnit unit : kPriceUnits) {
+        QAction* action = units->addAction(UnitName(unit));
+        action->setCheckable(true);
+        action->setData(static_cast<int>(unit));
+        unitGroup_->addAction(action);
+        connect(action, &QAction::triggered, this, [this, unit] { setPriceUnit(unit); });
+    }
 
     QMenu* tools = menuBar()->addMenu(FromUtf8("画线"));
     for (const PriceItem& item : kPriceItems)
@@ -148,8 +197,27 @@ void ChartWindow::showBarMenu(int bar, const QPoint& globalPos) {
 }
 
 bool ChartWindow::openFile(const QString& path) {
+    const auto chosen = chosenUnits_.find(QFileInfo(path).absoluteFilePath());
+    if (!load(path, chosen == chosenUnits_.end() ? std::nullopt
+                                                 : std::optional<PriceUnit>(chosen->second)))
+        return false;
+    rememberRecent(path);
+    return true;
+}
+
+bool ChartWindow::setPriceUnit(PriceUnit unit) {
+    if (fileName_.isEmpty()) return false;
+    if (unit != series_.unit && !load(fileName_, unit)) {
+        updateStatus();  // the menu shows the unit in use again
+        return false;
+    }
+    chosenUnits_[QFileInfo(fileName_).absoluteFilePath()] = unit;
+    return true;
+}
+
+bool ChartWindow::load(const QString& path, std::optional<PriceUnit> unit) {
     const std::string file = path.toStdString();
-    QuotesReadResult result = ReadQuotesFile(file);
+    QuotesReadResult result = ReadQuotesFile(file, unit);
     if (!result.ok()) {
         effects_.showError(this, FromUtf8(texts::kApplicationTitle),
                            FromUtf8(QuotesFileMessage(file, result.error)));
@@ -159,9 +227,8 @@ bool ChartWindow::openFile(const QString& path) {
     fileName_ = path;
     high_.reset(), low_.reset(), focal_.reset(), waveEnd_.reset();
     levelDrawing_ = {}, windowDrawing_ = {};
-    chart_->setBars(series_.bars);
+    chart_->setBars(series_.bars, series_.unit);
     setWindowTitle(FromUtf8("K线图 - ") + QFileInfo(path).fileName());
-    rememberRecent(path);
     updateStatus();
     return true;
 }
@@ -179,7 +246,7 @@ bool ChartWindow::exportPng(const QString& path) {
             return marks;
         }(),
         chart_->style());
-    if (!image.save(path, "PNG")) {
+    if (!SavePngFile(image, path)) {
         effects_.showError(this, FromUtf8(texts::kApplicationTitle),
                            FromUtf8("无法写入文件 ") + path);
         return false;
@@ -212,6 +279,9 @@ void ChartWindow::pickWaveEnd(int bar) {
 
 void ChartWindow::drawPriceCommand(PriceCommand command) {
     PriceInputs inputs = host_.priceBoxes ? host_.priceBoxes() : PriceInputs{};
+    // Levels on a chart priced in li need the third decimal; the price page's 4 stay 4.
+    if (!fileName_.isEmpty())
+        inputs.decimals = std::max(inputs.decimals, UnitDecimals(series_.unit));
     if (!usePricePage_) {
         if (!high_ || !low_) return message(FromUtf8(kPickBarsFirst));
         inputs.high = PriceText(series_.bars[static_cast<std::size_t>(*high_)].high);
@@ -295,18 +365,24 @@ void ChartWindow::updateMarks() {
 }
 
 QString ChartWindow::statusText() const {
-    if (fileName_.isEmpty()) return FromUtf8("打开行情文件：文件 → 打开，或把文件拖到窗口上");
+    if (fileName_.isEmpty()) return FromUtf8(kHowToOpen);
     QString text = QFileInfo(fileName_).fileName() + FromUtf8("  共 ") +
                    QString::number(series_.bars.size()) + FromUtf8(" 根K线");
     if (series_.skippedBars > 0)
         text += FromUtf8("，跳过 ") + QString::number(series_.skippedBars) + FromUtf8(" 根（") +
                 FromUtf8(series_.firstSkippedReason) + FromUtf8("）");
+    text += FromUtf8("  价格单位 ") + UnitName(series_.unit);
     text += FromUtf8("  右键单击K线选定高点、低点、焦点");
     return text;
 }
 
 void ChartWindow::updateStatus() {
     status_->setText(statusText());
+    if (!unitGroup_) return;
+    unitGroup_->setEnabled(!fileName_.isEmpty());
+    for (QAction* action : unitGroup_->actions())
+        action->setChecked(!fileName_.isEmpty() &&
+                           action->data().toInt() == static_cast<int>(series_.unit));
 }
 
 void ChartWindow::rememberRecent(const QString& path) {
@@ -327,7 +403,7 @@ void ChartWindow::rebuildRecentMenu() {
 }
 
 void ChartWindow::closeEvent(QCloseEvent* event) {
-    QSettings().setValue(kSizeKey, size());
+    saveWindowSize();
     QMainWindow::closeEvent(event);
 }
 

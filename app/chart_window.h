@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "quotes/daily_bar.h"
 
 class QAction;
+class QActionGroup;
 class QLabel;
 class QMenu;
 
@@ -31,7 +33,8 @@ struct ChartHost {
 
 // The K-line chart window: opens a price-data file (dialog, drag and drop, recent files), shows
 // it, and draws the program's levels and time windows from bars the user picks with a right
-// click. Remembers its size and the recent files.
+// click. Remembers its size, whether it was maximised, and the recent files; the price unit the
+// user chose for a file holds for the rest of the session.
 class ChartWindow : public QMainWindow {
     Q_OBJECT
   public:
@@ -41,7 +44,12 @@ class ChartWindow : public QMainWindow {
     // Opens a file; a file that cannot be read leaves the chart as it was and shows why.
     bool openFile(const QString& path);
     void openByDialog();
-    // Writes the chart as PNG; false (and a message) on failure.
+    // Reads the open file again with its prices counted in `unit` (查看 → 价格单位), and
+    // keeps that unit for the file until the program ends.
+    bool setPriceUnit(PriceUnit unit);
+    PriceUnit priceUnit() const { return series_.unit; }
+    // Writes the chart as PNG, whole or not at all (an old file stays); false (and a message)
+    // on failure.
     bool exportPng(const QString& path);
     void exportByDialog();
 
@@ -72,6 +80,9 @@ class ChartWindow : public QMainWindow {
 
   private:
     void buildMenus();
+    bool load(const QString& path, std::optional<PriceUnit> unit);
+    void restoreWindowSize();
+    void saveWindowSize();
     void showBarMenu(int bar, const QPoint& globalPos);
     void rememberRecent(const QString& path);
     void rebuildRecentMenu();
@@ -87,9 +98,11 @@ class ChartWindow : public QMainWindow {
     ChartWidget* chart_ = nullptr;
     QLabel* status_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    QActionGroup* unitGroup_ = nullptr;
     QString fileName_;
     BarSeries series_;
     QStringList recent_;
+    std::map<QString, PriceUnit> chosenUnits_;  // by absolute path
     std::optional<int> high_, low_, focal_, waveEnd_;
     Drawing levelDrawing_, windowDrawing_;
     bool usePricePage_ = false;

@@ -1,7 +1,7 @@
 #include "chart/chart_drawings.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "platform/number_format.h"
 #include "projections/cycle_windows.h"
@@ -54,12 +54,16 @@ Drawing DrawWave(DateValue start, DateValue end) {
 }
 
 std::string PriceText(double price) {
-    char buffer[64];
+    // The fixed format and from_chars ignore the C library's locale, whose decimal comma would
+    // give a text the price routine cannot read.
+    std::string text;
     for (int decimals = 0; decimals <= 4; ++decimals) {
-        std::snprintf(buffer, sizeof buffer, "%.*f", decimals, price);
-        if (decimals == 4 || std::abs(std::strtod(buffer, nullptr) - price) < 1e-9) break;
+        text = FormatFixed(price, decimals);
+        double back = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), back);
+        if (error == std::errc() && std::abs(back - price) < 1e-9) break;
     }
-    return buffer;
+    return text;
 }
 
 }  // namespace tarnvik

@@ -34,7 +34,8 @@ struct Drawing {
     std::string message;
 };
 
-// The levels of a price command from the price boxes' texts.
+// The levels of a price command from the price boxes' texts, labelled and logged with
+// inputs.decimals decimals (3 for a security priced in li).
 Drawing DrawPriceCommand(PriceCommand command, const PriceInputs& inputs);
 
 // The projected dates of a focal date command around the focal date.
@@ -48,7 +49,7 @@ Drawing DrawStockCycles(DateValue start);
 Drawing DrawWave(DateValue start, DateValue end);
 
 // The text a price box would hold for a bar's price: the shortest decimal form, at most four
-// decimals.
+// decimals, with "." whatever the locale.
 std::string PriceText(double price);
 
 }  // namespace tarnvik

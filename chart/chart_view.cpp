@@ -8,7 +8,6 @@
 namespace tarnvik {
 namespace {
 
-constexpr double kPriceAxisWidth = 64;
 constexpr double kDateAxisHeight = 22;
 constexpr double kTopMargin = 18;  // room for the window labels
 constexpr double kPaneGap = 6;
@@ -27,41 +26,51 @@ std::vector<int> DaysOf(std::span<const DailyBar> bars) {
 
 }  // namespace
 
-ChartLayout LayoutChart(double width, double height, bool showVolume) {
+ChartLayout LayoutChart(double width, double height, bool showVolume, double priceAxisWidth) {
     ChartLayout l;
-    const double plotWidth = std::max(1.0, width - kPriceAxisWidth);
+    const double plotWidth = std::max(1.0, width - priceAxisWidth);
     const double plotHeight = std::max(2.0, height - kDateAxisHeight - kTopMargin);
     const double volumeHeight = showVolume ? std::floor(plotHeight * kVolumeShare) : 0;
     const double priceHeight = plotHeight - volumeHeight - (showVolume ? kPaneGap : 0);
     l.price = {0, kTopMargin, plotWidth, std::max(1.0, priceHeight)};
     l.volume = {0, height - kDateAxisHeight - volumeHeight, plotWidth, volumeHeight};
     l.dateAxis = {0, height - kDateAxisHeight, plotWidth, kDateAxisHeight};
-    l.priceAxis = {plotWidth, 0, kPriceAxisWidth, height};
+    l.priceAxis = {plotWidth, 0, priceAxisWidth, height};
     return l;
 }
 
 ChartView::ChartView() : layout_(LayoutChart(width_, height_, showVolume_)) {}
 
-ChartView::ChartView(std::span<const DailyBar> bars)
+ChartView::ChartView(std::span<const DailyBar> bars, PriceUnit unit)
     : bars_(bars.begin(), bars.end()),
+      unit_(unit),
       axis_(DaysOf(bars)),
       layout_(LayoutChart(width_, height_, showVolume_)) {
     ShowLast();
 }
 
 void ChartView::resize(double width, double height) {
-    // The right edge stays put: the latest bars are what a trader keeps in view.
-    const double right = rightEdge();
     width_ = std::max(1.0, width);
     height_ = std::max(1.0, height);
-    layout_ = LayoutChart(width_, height_, showVolume_);
+    relayout();
+}
+
+void ChartView::setPriceAxisWidth(double width) {
+    priceAxisWidth_ = std::max(1.0, width);
+    relayout();
+}
+
+void ChartView::relayout() {
+    // The right edge stays put: the latest bars are what a trader keeps in view.
+    const double right = rightEdge();
+    layout_ = LayoutChart(width_, height_, showVolume_, priceAxisWidth_);
     leftEdge_ = right - layout_.price.width / slotWidth_;
     clampAndRefit();
 }
 
 void ChartView::setShowVolume(bool show) {
     showVolume_ = show;
-    layout_ = LayoutChart(width_, height_, showVolume_);
+    layout_ = LayoutChart(width_, height_, showVolume_, priceAxisWidth_);
     clampAndRefit();
 }
 

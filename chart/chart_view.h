@@ -31,7 +31,9 @@ struct ChartLayout {
     Rect dateAxis;
     Rect priceAxis;
 };
-ChartLayout LayoutChart(double width, double height, bool showVolume);
+inline constexpr double kDefaultPriceAxisWidth = 64;
+ChartLayout LayoutChart(double width, double height, bool showVolume,
+                        double priceAxisWidth = kDefaultPriceAxisWidth);
 
 // The chart's geometry without any drawing: which slots are visible, how prices and slots map
 // to pixels, zooming, panning and hit-testing. Slot i is bar i; slots run on past the last bar
@@ -39,9 +41,12 @@ ChartLayout LayoutChart(double width, double height, bool showVolume);
 class ChartView {
   public:
     ChartView();
-    explicit ChartView(std::span<const DailyBar> bars);
+    // The unit the bars' prices were counted in sets the decimals prices print with.
+    explicit ChartView(std::span<const DailyBar> bars, PriceUnit unit = PriceUnit::kFen);
 
     const std::vector<DailyBar>& bars() const { return bars_; }
+    PriceUnit unit() const { return unit_; }
+    int priceDecimals() const { return UnitDecimals(unit_); }
     const TimeAxis& axis() const { return axis_; }
     int barCount() const { return static_cast<int>(bars_.size()); }
 
@@ -51,6 +56,10 @@ class ChartView {
     void setShowVolume(bool show);
     bool showVolume() const { return showVolume_; }
     const ChartLayout& layout() const { return layout_; }
+    // The price axis is as wide as its widest label needs (the painter measures it); the right
+    // edge of the bars stays where it was.
+    void setPriceAxisWidth(double width);
+    double priceAxisWidth() const { return priceAxisWidth_; }
 
     void setScale(PriceScale scale);
     PriceScale scale() const { return scale_; }
@@ -104,6 +113,7 @@ class ChartView {
     static constexpr double kFutureSlots = 2600;
 
   private:
+    void relayout();
     void clampAndRefit();
     double Fraction(double price) const;
     // A log scale needs a positive range; anything else is drawn linear.
@@ -112,10 +122,12 @@ class ChartView {
     }  // 0 at priceLow, 1 at priceHigh
 
     std::vector<DailyBar> bars_;
+    PriceUnit unit_ = PriceUnit::kFen;
     TimeAxis axis_;
     double width_ = 800;
     double height_ = 500;
     bool showVolume_ = true;
+    double priceAxisWidth_ = kDefaultPriceAxisWidth;
     ChartLayout layout_;
     PriceScale scale_ = PriceScale::kLinear;
     double slotWidth_ = 6;

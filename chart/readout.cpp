@@ -8,17 +8,30 @@
 
 namespace tarnvik {
 
-std::string Readout(std::span<const DailyBar> bars, std::size_t i) {
+std::vector<std::string> ReadoutParts(std::span<const DailyBar> bars, std::size_t i,
+                                      int priceDecimals) {
     const DailyBar& b = bars[i];
     const DateValue date = TryEncodeDate(b.date.year, b.date.month, b.date.day).value_or(0);
-    std::string text = LunarDateLine(date);
-    text += "  开 " + FormatFixed(b.open, 2) + "  高 " + FormatFixed(b.high, 2) + "  低 " +
-            FormatFixed(b.low, 2) + "  收 " + FormatFixed(b.close, 2);
+    std::vector<std::string> parts = {
+        LunarDateLine(date),
+        "开 " + FormatFixed(b.open, priceDecimals),
+        "高 " + FormatFixed(b.high, priceDecimals),
+        "低 " + FormatFixed(b.low, priceDecimals),
+        "收 " + FormatFixed(b.close, priceDecimals),
+    };
     if (i > 0 && bars[i - 1].close > 0) {
         const double change = (b.close / bars[i - 1].close - 1) * 100;
-        text += "  涨跌 " + std::string(change > 0 ? "+" : "") + FormatFixed(change, 2) + "%";
+        parts.push_back("涨跌 " + std::string(change > 0 ? "+" : "") + FormatFixed(change, 2) +
+                        "%");
     }
-    text += "  量 " + FormatFixed(std::round(b.volume), 0);
+    parts.push_back("量 " + FormatFixed(std::round(b.volume), 0));
+    return parts;
+}
+
+std::string Readout(std::span<const DailyBar> bars, std::size_t i, int priceDecimals) {
+    std::string text;
+    for (const std::string& part : ReadoutParts(bars, i, priceDecimals))
+        text += (text.empty() ? "" : "  ") + part;
     return text;
 }
 

@@ -1,4 +1,5 @@
 // tarnvik-cli chart: the chart window's picture of a price-data file, rendered without a display.
+#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
@@ -9,9 +10,11 @@
 #include <memory>
 
 #include "cli/commands.h"
+#include "price/price_input.h"
 #include "projections/projected_dates.h"
 #include "quotes/quotes_reader.h"
 #include "widgets/chart_painter.h"
+#include "widgets/png_file.h"
 
 namespace tarnvik::cli {
 namespace {
@@ -47,6 +50,29 @@ std::pair<int, int> ParseSize(const std::string& text) {
     return {w, h};
 }
 
+// The levels of 高点下跌 from HIGH to LOW with `decimals` decimals. The price page's messages
+// (an empty box, a high below the low) stop the command as they stop the page (exit 1); a text
+// that is no price, or a pair the page would pass over in silence (equal prices, a low not above
+// 0), draws nothing and is bad usage.
+Drawing LevelDrawing(const std::string& high, const std::string& low, int decimals) {
+    Drawing drawing = DrawPriceCommand(PriceCommand::kHighDown, {high, low, decimals});
+    switch (drawing.outcome) {
+        case PriceOutcome::Kind::kOutput:
+        case PriceOutcome::Kind::kMessage:
+            return drawing;
+        case PriceOutcome::Kind::kError:
+            for (const auto& [name, text] : {std::pair{"HIGH", &high}, std::pair{"LOW", &low}})
+                if (!ParsePrice(*text))
+                    throw UsageError(std::string("--levels ") + name + " must be a price, not '" +
+                                     *text + "'");
+            break;
+        case PriceOutcome::Kind::kSilent:
+            break;
+    }
+    throw UsageError("--levels needs HIGH above LOW and LOW above 0, not '" + high + "' and '" +
+                     low + "'");
+}
+
 // Qt's own notes (a missing runtime directory and the like) are not the companion's output.
 void DropQtNotes(QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
@@ -67,12 +93,15 @@ std::unique_ptr<QGuiApplication> OffscreenApplication() {
 
 const std::string_view kChartUsage =
     "tarnvik-cli chart FILE -o OUT.png [--size WxH] [--levels HIGH LOW] [--windows COMMAND "
-    "FOCAL]\n"
-    "  renders the chart window's picture of FILE to a PNG, without a display\n"
+    "FOCAL] [--unit 0.01|0.001]\n"
+    "  renders the chart window's picture of FILE to a PNG, without a display; OUT.png is\n"
+    "  replaced only once it is written whole\n"
     "  --size     picture size in pixels (default 1280x720)\n"
-    "  --levels   the golden-section levels of 高点下跌 from HIGH to LOW\n"
+    "  --levels   the golden-section levels of 高点下跌 from HIGH to LOW (HIGH above LOW,\n"
+    "             LOW above 0)\n"
     "  --windows  the projected dates of fibonacci, lucas, spiral, carolan or solar-month\n"
-    "             around the date FOCAL\n";
+    "             around the date FOCAL (1582-10-05 to 1582-10-14 did not exist)\n"
+    "  --unit     the yuan a day file's whole numbers count (default: as its name says)\n";
 
 CommandResult RunChart(Arguments arguments) {
     std::vector<std::string> rest(arguments.begin(), arguments.end());
@@ -80,9 +109,14 @@ CommandResult RunChart(Arguments arguments) {
     TakeOption(rest, "-o", out);
     std::string size = std::to_string(kDefaultWidth) + "x" + std::to_string(kDefaultHeight);
     TakeOption(rest, "--size", size);
-    std::string high, low, command, focalText;
+    std::string high, low, command, focalText, unitText;
     const bool levels = TakePair(rest, "--levels", high, low);
     const bool windows = TakePair(rest, "--windows", command, focalText);
+    std::optional<PriceUnit> unit;
+    if (TakeOption(rest, "--unit", unitText)) {
+        unit = ParsePriceUnit(unitText);
+        if (!unit) throw UsageError("--unit must be 0.01 or 0.001, not '" + unitText + "'");
+    }
     if (rest.empty()) throw UsageError("missing the price-data FILE");
     if (rest.size() > 1) throw UsageError("unexpected argument '" + rest[1] + "'");
     if (out.empty()) throw UsageError("missing -o OUT.png");
@@ -95,31 +129,32 @@ CommandResult RunChart(Arguments arguments) {
         if (!focalCommand)
             throw UsageError("unknown date command '" + command +
                              "' (fibonacci, lucas, spiral, carolan or solar-month)");
-        focal = ParseDateArgument(focalText);
+        focal = ParseCalendarDateArgument(focalText);
+    }
+    CommandResult result;
+    if (levels) {
+        const Drawing drawing = LevelDrawing(high, low, 2);
+        if (drawing.outcome == PriceOutcome::Kind::kMessage) {
+            result.exitCode = 1;
+            result.message = drawing.message;
+            return result;
+        }
     }
 
-    CommandResult result;
-    const QuotesReadResult file = ReadQuotesFile(rest[0]);
+    const QuotesReadResult file = ReadQuotesFile(rest[0], unit);
     if (!file.ok()) {
         result.exitCode = 1;
         result.message = QuotesFileMessage(rest[0], file.error);
         return result;
     }
     ChartMarks marks;
-    if (levels) {
-        const Drawing drawing = DrawPriceCommand(PriceCommand::kHighDown, {high, low, 2});
-        if (drawing.outcome == PriceOutcome::Kind::kMessage ||
-            drawing.outcome == PriceOutcome::Kind::kError) {
-            result.exitCode = 1;
-            result.message = drawing.message;
-            return result;
-        }
-        marks.levels = drawing.levels;
-    }
+    // Labelled with the decimals of the file's unit, as the window labels them.
+    if (levels) marks.levels = LevelDrawing(high, low, UnitDecimals(file.series.unit)).levels;
     if (focalCommand) marks.windows = DrawFocalCommand(*focalCommand, focal).windows;
 
     const auto application = OffscreenApplication();
-    ChartView view(file.series.bars);
+    ChartView view(file.series.bars, file.series.unit);
+    view.setPriceAxisWidth(PriceAxisWidthFor(view, QGuiApplication::font()));
     view.resize(width, height);
     view.FitAll();
     // Room for the windows that reach past the last bar.
@@ -135,7 +170,7 @@ CommandResult RunChart(Arguments arguments) {
         view.ShowFirst();
     }
     const QImage image = RenderChart(view, marks, ChartStyle());
-    if (!image.save(QString::fromStdString(out), "PNG")) {
+    if (!SavePngFile(image, QString::fromStdString(out))) {
         result.exitCode = 1;
         result.message = out + ": 无法写入文件";
     }

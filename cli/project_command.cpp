@@ -19,6 +19,7 @@ const std::string_view kProjectUsage =
     "  fibonacci: 斐波那契推演  lucas: 鲁卡斯  spiral: 螺旋时间推演  carolan: 嘉路兰螺旋\n"
     "  solar-month: 节月系推演\n"
     "  DATE is YYYY-MM-DD, YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS; the time of day counts.\n"
+    "  1582-10-05 to 1582-10-14 did not exist.\n"
     "  --ics     the projected dates as an iCalendar file: one all-day event per printed date\n"
     "  --remind  with --ics: each event reminds one day before\n"
     "  --csv     the projected dates as CSV (UTF-8 with byte-order mark): date, lunar date,\n"
@@ -75,8 +76,9 @@ CommandResult RunProject(Arguments arguments) {
     const int count = DateCommandInputCount(*command);
     ExpectDates(rest, static_cast<std::size_t>(count), DatesNamed(*command));
     DateCommandRun run{*command};
-    if (count >= 1) run.first = ParseDateArgument(rest[1]);
-    if (count >= 2) run.second = ParseDateArgument(rest[2]);
+    // The calendar skipped ten days in 1582; the pickers cannot pick them either.
+    if (count >= 1) run.first = ParseCalendarDateArgument(rest[1]);
+    if (count >= 2) run.second = ParseCalendarDateArgument(rest[2]);
 
     CommandResult result;
     const DateCommandRun runs[] = {run};

@@ -12,7 +12,7 @@ namespace tarnvik {
 struct PriceInputs {
     std::string high;  // edt2
     std::string low;   // edt1
-    int decimals = 2;  // 2 or 4
+    int decimals = 2;  // 2 or 4 on the price page; 3 from a chart of a security priced in li
 };
 
 // How a command ended. Lines are appended only on kOutput; the window disables the command's

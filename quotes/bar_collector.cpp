@@ -25,8 +25,12 @@ bool IsRealDate(const CivilDate& date) {
 }
 
 std::optional<std::string_view> BarFault(const DailyBar& bar) {
+    // No security trades above ten million yuan: a larger price is a damaged record.
+    constexpr double kHighestPrice = 1e7;
     for (const double price : {bar.open, bar.high, bar.low, bar.close})
         if (!std::isfinite(price) || price <= 0) return "价格不是正数";
+    for (const double price : {bar.open, bar.high, bar.low, bar.close})
+        if (price > kHighestPrice) return "价格高于一千万元";
     if (bar.high < bar.low) return "最高价低于最低价";
     if (bar.open < bar.low || bar.open > bar.high) return "开盘价不在最低价与最高价之间";
     if (bar.close < bar.low || bar.close > bar.high) return "收盘价不在最低价与最高价之间";

@@ -16,7 +16,8 @@ namespace tarnvik {
 bool IsRealDate(const CivilDate& date);
 
 // Why a bar with a real date cannot be drawn, or nullopt when it can. A bar whose open or close
-// lies outside its high-low range is refused too: its candle body would stick out of its wick.
+// lies outside its high-low range is refused too: its candle body would stick out of its wick;
+// so is a price above 10^7 yuan, beyond any real security.
 std::optional<std::string_view> BarFault(const DailyBar& bar);
 
 // What becomes of a second bar of a date already read.

@@ -16,6 +16,8 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_
 cmake --build build-fuzz -j "$(nproc)" --target fuzzers
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1
+# The chart's fonts: the font configuration library's own caches are not the project's leaks.
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 
@@ -31,6 +33,7 @@ targets=(
     "fuzz_text_encoding 4096"
     "fuzz_quotes_reader 262144 -malloc_limit_mb=4"
     "fuzz_ex_rights_events 4096"
+    "fuzz_chart_view 8192"
 )
 
 # Long inputs the mutations would take long to grow into, for the reader's working corpus (the

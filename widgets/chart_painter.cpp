@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/label_layout.h"
 #include "chart/readout.h"
 #include "chart/ticks.h"
 #include "platform/number_format.h"
@@ -25,6 +26,9 @@ constexpr QColor kFocal(40, 40, 40);
 constexpr QColor kCrosshair(120, 120, 120);
 constexpr QColor kSolarTerm(200, 140, 0);
 constexpr double kDateTickGap = 70;
+constexpr double kAxisTextPadding = 6;  // left of a price-axis label, and as much right of it
+constexpr double kLabelIndent = 18;     // level labels stand right of their leaders
+constexpr double kMaxLabelShift = 3;    // in label heights: a label moved further is hidden
 
 struct Colours {
     QColor up, down;
@@ -130,20 +134,24 @@ void CandlesNaive(QPainter& p, const ChartView& v, const Colours& c) {
     }
 }
 
+// Decimals of the price axis's labels: as many as the tick step needs, at most three.
+int TickDecimals(double step) {
+    return step >= 1 ? 0 : step >= 0.1 ? 1 : step >= 0.01 ? 2 : 3;
+}
+
 void PaintGridAndAxes(QPainter& p, const ChartView& v, const ChartStyle& style) {
     const ChartLayout& l = v.layout();
     const QFontMetricsF metrics(p.font());
     p.setPen(kGrid);
     const auto priceTicks = v.PriceTicks();
     const double step = priceTicks.size() > 1 ? priceTicks[1] - priceTicks[0] : 1;
-    const int decimals = step >= 1 ? 0 : step >= 0.1 ? 1 : step >= 0.01 ? 2 : 3;
     for (double tick : priceTicks) {
         const double y = std::floor(v.YOfPrice(tick)) + 0.5;
         p.setPen(kGrid);
         p.drawLine(QLineF(l.price.left, y, l.price.right(), y));
         p.setPen(kAxisText);
-        p.drawText(QPointF(l.priceAxis.left + 6, y + metrics.ascent() / 2 - 1),
-                   FromUtf8(FormatFixed(tick, decimals)));
+        p.drawText(QPointF(l.priceAxis.left + kAxisTextPadding, y + metrics.ascent() / 2 - 1),
+                   FromUtf8(FormatFixed(tick, TickDecimals(step))));
     }
     const auto dateTicks =
         DateTicks(v.axis(), v.firstVisibleSlot(), v.lastVisibleSlot(), v.slotWidth(), kDateTickGap);
@@ -155,7 +163,9 @@ void PaintGridAndAxes(QPainter& p, const ChartView& v, const ChartStyle& style) 
         QFont font = p.font();
         font.setBold(tick.major);
         p.setFont(font);
-        p.drawText(QPointF(x + 3, l.dateAxis.top + metrics.ascent() + 3), FromUtf8(tick.label));
+        const QString label = FromUtf8(tick.label);
+        if (x + 3 + QFontMetricsF(font).horizontalAdvance(label) <= l.dateAxis.right())
+            p.drawText(QPointF(x + 3, l.dateAxis.top + metrics.ascent() + 3), label);
         font.setBold(false);
         p.setFont(font);
     }
@@ -181,19 +191,42 @@ void PaintGridAndAxes(QPainter& p, const ChartView& v, const ChartStyle& style) 
     p.drawLine(QLineF(0, l.dateAxis.top + 0.5, l.priceAxis.left, l.dateAxis.top + 0.5));
 }
 
+// Level lines across the price pane, each labelled just above its line. Where lines crowd, the
+// labels are laid out so that none covers another: a label moved off its line gets a short leader
+// to it, one that would move too far is left out (its line still shows its text as a tooltip).
+// The levels with a remark, drawn bold, claim their room first.
 void PaintLevels(QPainter& p, const ChartView& v, const std::vector<LevelLine>& levels) {
     const ChartLayout& l = v.layout();
     const QFontMetricsF metrics(p.font());
+    const double height = metrics.height();
+    std::vector<const LevelLine*> shown;
+    std::vector<double> lineYs;
+    std::vector<LabelWish> wishes;
     for (const LevelLine& level : levels) {
         const double y = std::floor(v.YOfPrice(level.price)) + 0.5;
-        if (y < l.price.top || y > l.price.bottom()) continue;
-        QPen pen(kLevel, level.tooltip.empty() ? 1 : 2);
-        pen.setStyle(level.tooltip.empty() ? Qt::DashLine : Qt::SolidLine);
+        if (!(y >= l.price.top && y <= l.price.bottom())) continue;
+        shown.push_back(&level);
+        lineYs.push_back(y);
+        wishes.push_back({y - height - 1, level.tooltip.empty() ? 0 : 1});
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const bool major = !shown[i]->tooltip.empty();
+        QPen pen(kLevel, major ? 2 : 1);
+        pen.setStyle(major ? Qt::SolidLine : Qt::DashLine);
         p.setPen(pen);
-        p.drawLine(QLineF(l.price.left, y, l.price.right(), y));
-        const QString label = FromUtf8(level.label);
-        const QRectF box(l.price.left + 4, y - metrics.height() - 1,
-                         metrics.horizontalAdvance(label) + 6, metrics.height());
+        p.drawLine(QLineF(l.price.left, lineYs[i], l.price.right(), lineYs[i]));
+    }
+    const auto tops =
+        LayOutLabels(wishes, height + 1, l.price.top, l.price.bottom(), kMaxLabelShift * height);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (!tops[i]) continue;
+        const QString label = FromUtf8(shown[i]->label);
+        const QRectF box(l.price.left + kLabelIndent, *tops[i],
+                         metrics.horizontalAdvance(label) + 6, height);
+        if (std::abs(*tops[i] - wishes[i].top) > 1) {
+            p.setPen(QPen(kLevel, 1));
+            p.drawLine(QLineF(l.price.left + 4, lineYs[i], box.left(), box.center().y()));
+        }
         p.fillRect(box, QColor(255, 255, 255, 200));
         p.setPen(kLevel);
         p.drawText(box, Qt::AlignCenter, label);
@@ -234,22 +267,55 @@ void PaintWindows(QPainter& p, const ChartView& v, const std::vector<WindowLine>
     }
 }
 
+// The picked bars' marks, above the high or below the low. Marks that would cover one another
+// (two picks of one bar, or of neighbouring bars) are stacked away from the bar; a stack that
+// would leave the chart goes to the bar's other side.
 void PaintPicks(QPainter& p, const ChartView& v, const std::vector<BarMark>& picks) {
     const QFontMetricsF metrics(p.font());
+    std::vector<QRectF> placed;
+    const auto place = [&](QRectF box, bool above) {
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const QRectF& other : placed) {
+                if (!box.intersects(other)) continue;
+                box.moveTop(above ? other.top() - box.height() - 1 : other.bottom() + 1);
+                moved = true;
+            }
+        }
+        return box;
+    };
     for (const BarMark& mark : picks) {
         if (mark.bar < 0 || mark.bar >= v.barCount()) continue;
         const DailyBar& b = v.bars()[static_cast<std::size_t>(mark.bar)];
         const double x = v.XOfSlot(mark.bar);
-        const double y = mark.above ? v.YOfPrice(b.high) - 4 : v.YOfPrice(b.low) + 4;
         const QString label = FromUtf8(mark.label);
-        const double width = metrics.horizontalAdvance(label);
-        const double top = mark.above ? y - metrics.height() : y;
-        p.fillRect(QRectF(x - width / 2 - 2, top, width + 4, metrics.height()),
-                   QColor(255, 240, 160));
+        const double width = metrics.horizontalAdvance(label) + 4;
+        const double height = metrics.height();
+        const QRectF aboveBox(x - width / 2, v.YOfPrice(b.high) - 4 - height, width, height);
+        const QRectF belowBox(x - width / 2, v.YOfPrice(b.low) + 4, width, height);
+        QRectF box = place(mark.above ? aboveBox : belowBox, mark.above);
+        if (box.top() < 0 || box.bottom() > v.height())
+            box = place(mark.above ? belowBox : aboveBox, !mark.above);
+        placed.push_back(box);
+        p.fillRect(box, QColor(255, 240, 160));
         p.setPen(Qt::black);
-        p.drawText(QRectF(x - width / 2 - 2, top, width + 4, metrics.height()), Qt::AlignCenter,
-                   label);
+        p.drawText(box, Qt::AlignCenter, label);
     }
+}
+
+// The readout's parts on as few lines as fit in `width`, a part too wide for any line elided.
+QStringList WrapReadout(const std::vector<std::string>& parts, const QFontMetricsF& metrics,
+                        double width) {
+    QStringList lines;
+    const QString gap = QStringLiteral("  ");
+    for (const std::string& utf8 : parts) {
+        const QString part = metrics.elidedText(FromUtf8(utf8), Qt::ElideRight, width);
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.back() + gap + part) <= width)
+            lines.back() += gap + part;
+        else
+            lines.push_back(part);
+    }
+    return lines;
 }
 
 void PaintCrosshair(QPainter& p, const ChartView& v, QPointF at) {
@@ -267,24 +333,35 @@ void PaintCrosshair(QPainter& p, const ChartView& v, QPointF at) {
                          metrics.height());
         p.fillRect(tag, kCrosshair);
         p.setPen(Qt::white);
-        p.drawText(tag, Qt::AlignCenter, FromUtf8(FormatFixed(v.PriceAtY(at.y()), 2)));
+        p.drawText(tag, Qt::AlignCenter,
+                   FromUtf8(FormatFixed(v.PriceAtY(at.y()), v.priceDecimals())));
     }
     const CivilDate d = DecodeDate(v.axis().DayAt(slot));
     const QString date = QString::asprintf("%04d-%02d-%02d", d.year, d.month, d.day);
-    const QRectF dateTag(x - metrics.horizontalAdvance(date) / 2 - 3, l.dateAxis.top,
-                         metrics.horizontalAdvance(date) + 6, l.dateAxis.height);
+    const double dateWidth = metrics.horizontalAdvance(date) + 6;
+    const double dateLeft =
+        std::max(0.0, std::min(x - dateWidth / 2, l.dateAxis.right() - dateWidth));
+    const QRectF dateTag(dateLeft, l.dateAxis.top, dateWidth, l.dateAxis.height);
     p.fillRect(dateTag, kCrosshair);
     p.setPen(Qt::white);
     p.drawText(dateTag, Qt::AlignCenter, date);
 
     if (const auto bar = v.BarAtX(at.x())) {
-        const QString text = FromUtf8(Readout(v.bars(), static_cast<std::size_t>(*bar)));
-        const QRectF box(l.price.left + 2, l.price.top + 2, metrics.horizontalAdvance(text) + 10,
-                         metrics.height() + 4);
+        // Within the price pane, on more lines where it is narrow.
+        const double room = std::max(1.0, l.price.width - 4 - 10);
+        const QStringList lines =
+            WrapReadout(ReadoutParts(v.bars(), static_cast<std::size_t>(*bar), v.priceDecimals()),
+                        metrics, room);
+        double widest = 0;
+        for (const QString& line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        const QRectF box(l.price.left + 2, l.price.top + 2, std::min(widest + 10, room + 10),
+                         metrics.height() * lines.size() + 4);
         p.fillRect(box, QColor(255, 255, 255, 225));
         p.setPen(kAxisText);
         p.drawRect(box.adjusted(0, 0, -1, -1));
-        p.drawText(box, Qt::AlignCenter, text);
+        p.drawText(box.adjusted(5, 2, -5, -2), Qt::AlignLeft | Qt::AlignVCenter,
+                   lines.join(QLatin1Char('\n')));
     }
 }
 
@@ -297,6 +374,14 @@ void PaintChart(QPainter& painter, const ChartView& view, const ChartMarks& mark
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(QRectF(0, 0, view.width(), view.height()), style.background);
+    if (view.barCount() == 0) {
+        // No axis of invented prices and dates: only how to get a chart.
+        painter.setPen(kAxisText);
+        painter.drawText(QRectF(0, 0, view.width(), view.height()),
+                         Qt::AlignCenter | Qt::TextWordWrap, style.emptyText);
+        painter.restore();
+        return;
+    }
     PaintGridAndAxes(painter, view, style);
 
     painter.save();
@@ -323,11 +408,33 @@ void PaintChart(QPainter& painter, const ChartView& view, const ChartMarks& mark
     painter.restore();
 }
 
+double PriceAxisWidthFor(const ChartView& view, const QFont& font) {
+    // The widest label the series can need: its highest high with the margin above it, a minus
+    // sign for ticks below 0 and three decimals. Measured once per series, so the axis does not
+    // jump while the chart pans.
+    double highest = 1;
+    double lowest = 1;
+    for (const DailyBar& bar : view.bars()) {
+        highest = std::max(highest, bar.high);
+        lowest = std::min(lowest, bar.low);
+    }
+    // The margin above the highest high: 5 % of the range, on a log scale of its ratio.
+    const double margin = std::max(1.1, std::pow(highest / std::max(lowest, 1e-9), 0.06));
+    const int digits = static_cast<int>(std::floor(std::log10(highest * margin))) + 1;
+    const QString widest = QStringLiteral("-") + QString(std::max(1, digits), QLatin1Char('8')) +
+                           QStringLiteral(".888");
+    const double needed =
+        std::ceil(QFontMetricsF(font).horizontalAdvance(widest) + 2 * kAxisTextPadding);
+    return std::max(kDefaultPriceAxisWidth, needed);
+}
+
 QImage RenderChart(const ChartView& view, const ChartMarks& marks, const ChartStyle& style) {
     QImage image(static_cast<int>(view.width()), static_cast<int>(view.height()),
                  QImage::Format_RGB32);
     QPainter painter(&image);
-    PaintChart(painter, view, marks, style);
+    ChartView fitted = view;
+    fitted.setPriceAxisWidth(PriceAxisWidthFor(view, painter.font()));
+    PaintChart(painter, fitted, marks, style);
     return image;
 }
 

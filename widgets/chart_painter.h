@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QString>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "chart/chart_drawings.h"
 #include "chart/chart_view.h"
 
+class QFont;
 class QImage;
 class QPainter;
 
@@ -33,6 +35,8 @@ struct ChartStyle {
     bool redUp = true;  // the Chinese convention: a rising bar red, a falling one green
     bool solarTerms = false;
     QColor background = Qt::white;
+    // What a chart without bars shows, centred: how to open a file.
+    QString emptyText;
     // Draws every bar of the series and lets the clip drop the invisible ones: the way not to
     // do it, kept to measure against.
     bool naive = false;
@@ -45,7 +49,11 @@ struct ChartStyle {
 void PaintChart(QPainter& painter, const ChartView& view, const ChartMarks& marks,
                 const ChartStyle& style);
 
-// The chart at the view's size as an image (for export and the companion).
+// The price axis's width for the view's series in that font: room for its widest label.
+double PriceAxisWidthFor(const ChartView& view, const QFont& font);
+
+// The chart at the view's size as an image (for export and the companion), its price axis as
+// wide as PriceAxisWidthFor the painter's font.
 QImage RenderChart(const ChartView& view, const ChartMarks& marks, const ChartStyle& style);
 
 }  // namespace tarnvik

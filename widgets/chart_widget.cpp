@@ -24,8 +24,9 @@ ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent) {
     setMinimumSize(320, 200);
 }
 
-void ChartWidget::setBars(std::span<const DailyBar> bars) {
-    view_ = ChartView(bars);
+void ChartWidget::setBars(std::span<const DailyBar> bars, PriceUnit unit) {
+    view_ = ChartView(bars, unit);
+    view_.setPriceAxisWidth(PriceAxisWidthFor(view_, font()));
     view_.resize(width(), height());
     view_.ShowLast();
     marks_ = {};
@@ -113,8 +114,10 @@ bool ChartWidget::event(QEvent* event) {
         std::vector<double> prices;
         for (const LevelLine& level : marks_.levels)
             prices.push_back(level.price);
+        // Every level line names itself, with its remark: where lines crowd, the chart leaves
+        // some labels out.
         const auto hit = view_.HitPriceLine(help->pos().y(), prices, kLineTolerance);
-        if (hit && !marks_.levels[*hit].tooltip.empty()) {
+        if (hit) {
             const LevelLine& level = marks_.levels[*hit];
             QToolTip::showText(help->globalPos(),
                                QString::fromStdString(level.label + level.tooltip), this);

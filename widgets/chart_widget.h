@@ -8,13 +8,15 @@
 namespace tarnvik {
 
 // The chart on the screen: paints the view, and turns the wheel, drags and keys into the view's
-// zoom and pan. The crosshair follows the mouse; a level line under the mouse shows its remark.
+// zoom and pan. The crosshair follows the mouse; a level line under the mouse shows its label and
+// remark.
 class ChartWidget : public QWidget {
     Q_OBJECT
   public:
     explicit ChartWidget(QWidget* parent = nullptr);
 
-    void setBars(std::span<const DailyBar> bars);
+    // Shows new bars from their last, prices counted in `unit`; marks are cleared.
+    void setBars(std::span<const DailyBar> bars, PriceUnit unit = PriceUnit::kFen);
     const ChartView& view() const { return view_; }
     ChartView& view() { return view_; }
     ChartMarks& marks() { return marks_; }

@@ -3,7 +3,10 @@
 #include <QCalendarWidget>
 #include <QHBoxLayout>
 #include <QLayout>
+#include <QTextCharFormat>
 #include <QTimeEdit>
+
+#include "calendar/day_arithmetic.h"
 
 namespace tarnvik {
 namespace {
@@ -13,6 +16,14 @@ QDateTime ToQDateTime(DateValue value) {
     const TimeOfDay time = DecodeTime(value);
     return QDateTime(QDate(date.year, date.month, date.day),
                      QTime(time.hour, time.minute, time.second, time.millisecond));
+}
+
+// The calendar went from Thursday 1582-10-04 (Julian) to Friday 1582-10-15 (Gregorian).
+const QDate kLastJulianDay(1582, 10, 4);
+const QDate kFirstGregorianDay(1582, 10, 15);
+
+bool DidNotExist(QDate date) {
+    return CalendarKindOf(date.year(), date.month(), date.day()) == CalendarKind::Skipped;
 }
 
 }  // namespace
@@ -34,13 +45,33 @@ DateTimePicker::DateTimePicker(QWidget* parent) : QDateTimeEdit(parent) {
         bar && bar->layout())
         bar->layout()->addWidget(timeEditor_);
     setCalendarWidget(calendar);
+    // The skipped days show greyed out in the drop-down; picking one moves on as typing does.
+    QTextCharFormat missing;
+    missing.setForeground(Qt::gray);
+    missing.setFontStrikeOut(true);
+    for (QDate day = kLastJulianDay.addDays(1); day < kFirstGregorianDay; day = day.addDays(1))
+        calendar->setDateTextFormat(day, missing);
 
     connect(timeEditor_, &QTimeEdit::timeChanged, this, [this](QTime time) {
         if (time.hour() != this->time().hour() || time.minute() != this->time().minute())
             setTime(QTime(time.hour(), time.minute()));
     });
+    // First, so that the receivers after it read the day the picker settles on.
+    connect(this, &QDateTimeEdit::dateTimeChanged, this, &DateTimePicker::skipMissingDays);
     connect(this, &QDateTimeEdit::dateTimeChanged, this, &DateTimePicker::showValue);
+    lastDate_ = date();
     showValue();
+}
+
+void DateTimePicker::skipMissingDays() {
+    const QDate picked = date();
+    if (DidNotExist(picked)) {
+        // In the direction the date was moving: on from the days before, back from those after.
+        setDate(lastDate_.isValid() && lastDate_ > kLastJulianDay ? kLastJulianDay
+                                                                  : kFirstGregorianDay);
+        return;
+    }
+    lastDate_ = picked;
 }
 
 void DateTimePicker::showValue() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QDateTimeEdit>
 
 #include "platform/date_value.h"
@@ -10,7 +11,9 @@ namespace tarnvik {
 
 // The date picker of the projection pages: an ordinary date-time picker showing the date, with
 // a drop-down month calendar whose bar also holds the time of day. Picking a date keeps the time
-// of day, which the projections carry along; the tooltip shows both.
+// of day, which the projections carry along; the tooltip shows both. The ten days the calendar
+// skipped in October 1582 cannot be picked: typed, stepped to or chosen in the drop-down, the
+// date moves on to 1582-10-15 (or back to 1582-10-04 when coming from later days).
 class DateTimePicker : public QDateTimeEdit {
     Q_OBJECT
   public:
@@ -24,7 +27,9 @@ class DateTimePicker : public QDateTimeEdit {
 
   private:
     void showValue();
+    void skipMissingDays();
     QTimeEdit* timeEditor_ = nullptr;
+    QDate lastDate_;
 };
 
 }  // namespace tarnvik

@@ -1,8 +1,13 @@
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QAction>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,8 +22,12 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <clocale>
+#include <cstdlib>
 
 #include "../chart/test_series.h"
+#include "../quotes/quotes_fixtures.h"
+#include "../support/file_size_limit.h"
 #include "app/chart_window.h"
 #include "app/main_window.h"
 #include "app/output_log.h"
@@ -37,6 +46,24 @@ constexpr const char* kCsv =
     "2024-03-12,10.60,10.70,9.80,9.90,1500\n"
     "2024-03-13,9.90,11.20,9.85,11.00,2000\n";
 
+// Three days of a fund kept in li: 4.850 to 4.950.
+const std::string kFundDayFile = test::DayFileBytes({
+    {20240311, 4850, 4900, 4800, 4880, 0, 1000, 0},
+    {20240312, 4880, 4950, 4870, 4900, 0, 1500, 0},
+    {20240313, 4900, 4910, 4790, 4810, 0, 2000, 0},
+});
+
+QAction* MenuAction(QWidget* window, const QString& text) {
+    for (QAction* action : window->findChildren<QAction*>())
+        if (action->text() == text) return action;
+    return nullptr;
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 bool IsReddish(QRgb c) {
     return qRed(c) > 180 && qGreen(c) < 90 && qBlue(c) < 90;
 }
@@ -53,6 +80,7 @@ class ChartWindowTest : public QObject {
     QTemporaryDir dir;
     FakeEffects effects;
     std::vector<std::pair<LogPage, std::vector<std::string>>> logged;
+    int pageDecimals = 2;
     std::unique_ptr<ChartWindow> window;
 
     QString writeFile(const QString& name, const QByteArray& bytes) {
@@ -70,7 +98,8 @@ class ChartWindowTest : public QObject {
         effects = FakeEffects();
         logged.clear();
         ChartHost host;
-        host.priceBoxes = [] { return PriceInputs{"20", "10", 2}; };
+        pageDecimals = 2;
+        host.priceBoxes = [this] { return PriceInputs{"20", "10", pageDecimals}; };
         host.appendToLog = [this](LogPage page, const std::vector<std::string>& lines) {
             logged.emplace_back(page, lines);
         };
@@ -221,6 +250,115 @@ class ChartWindowTest : public QObject {
         effects.openNames.push_back(QString());  // a cancelled dialog changes nothing
         window->openByDialog();
         QCOMPARE(window->chart()->view().barCount(), 3);
+    }
+
+    // A fund's day file counts li, as its name says: the status line names the unit, levels and
+    // their log lines carry three decimals. The user's other unit holds for that file.
+    void priceUnitFromTheNameAndChosenByTheUser() {
+        const QString fund = writeFile("sh510300.day", QByteArray::fromStdString(kFundDayFile));
+        QVERIFY(window->openFile(fund));
+        QCOMPARE(window->priceUnit(), PriceUnit::kLi);
+        QVERIFY(window->statusText().contains(QStringLiteral("价格单位 0.001元")));
+        QCOMPARE(window->chart()->view().bars()[0].open, 4.85);
+        QVERIFY(MenuAction(window.get(), QStringLiteral("0.001元"))->isChecked());
+
+        window->pickHigh(1);
+        window->pickLow(2);
+        window->setAppendToLog(true);
+        window->drawPriceCommand(PriceCommand::kHighDown);
+        QVERIFY(logged.back().second == HighDown({"4.95", "4.79", 3}).lines);
+        QCOMPARE(window->chart()->marks().levels[0].label, std::string("0.191  4.919"));
+        pageDecimals = 4;  // the price page's four decimals stay four
+        window->drawPriceCommand(PriceCommand::kHighDown);
+        QVERIFY(logged.back().second == HighDown({"4.95", "4.79", 4}).lines);
+
+        MenuAction(window.get(), QStringLiteral("0.01元"))->trigger();
+        QCOMPARE(window->priceUnit(), PriceUnit::kFen);
+        QCOMPARE(window->chart()->view().bars()[0].open, 48.5);
+        QVERIFY(window->statusText().contains(QStringLiteral("价格单位 0.01元")));
+        QVERIFY(window->chart()->marks().levels.empty());  // drawn at the old prices
+
+        // Opened again, the file keeps the chosen unit; another fund reads as its name says.
+        QVERIFY(
+            window->openFile(writeFile("sz159919.day", QByteArray::fromStdString(kFundDayFile))));
+        QCOMPARE(window->priceUnit(), PriceUnit::kLi);
+        QVERIFY(window->openFile(fund));
+        QCOMPARE(window->priceUnit(), PriceUnit::kFen);
+        QVERIFY(MenuAction(window.get(), QStringLiteral("0.01元"))->isChecked());
+        QVERIFY(effects.boxes.empty());
+    }
+
+    // The window runs in the user's locale; a decimal comma must not reach the picked prices.
+    void pickedPricesUnderADecimalCommaLocale() {
+        QVERIFY(window->openFile(writeFile("a.csv", kCsv)));
+        const std::string before = std::setlocale(LC_ALL, nullptr);
+        setenv("LOCPATH", TARNVIK_TEST_LOCALES, 1);
+        if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) QSKIP("no German locale to test with");
+        window->pickHigh(2);
+        window->pickLow(1);
+        window->setAppendToLog(true);
+        window->drawPriceCommand(PriceCommand::kHighDown);
+        std::setlocale(LC_ALL, before.c_str());
+        QVERIFY(effects.boxes.empty());
+        QCOMPARE(logged.size(), std::size_t{1});
+        QVERIFY(logged[0].second == HighDown({"11.2", "9.8", 2}).lines);
+    }
+
+    // 导出图片 writes the whole picture or nothing: a full disk or a device that takes nothing
+    // shows an error and leaves the old file as it was.
+    void aFailedExportKeepsTheOldFile() {
+        QVERIFY(window->openFile(writeFile("a.csv", kCsv)));
+        QVERIFY(!window->exportPng(QStringLiteral("/dev/full")));
+        struct stat device {};
+        QCOMPARE(::stat("/dev/full", &device), 0);
+        QVERIFY2(S_ISCHR(device.st_mode), "the device itself was replaced");
+
+        const QTemporaryDir folder;
+        const QString old = folder.filePath(QStringLiteral("old.png"));
+        {
+            QFile file(old);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("the old picture") == 15);
+        }
+        {
+            const test::FileSizeLimit diskFull(256);
+            QVERIFY(!window->exportPng(old));
+        }
+        QCOMPARE(Contents(old), QByteArray("the old picture"));
+        QCOMPARE(effects.boxes.size(), std::size_t{2});
+        QVERIFY(effects.boxes[1].error);
+        QVERIFY(effects.boxes[1].text.contains(old));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 1);  // no temporary file left
+
+        QVERIFY(window->exportPng(old));
+        QCOMPARE(QImage(old).size(), window->chart()->size());
+    }
+
+    // Maximised when closed, maximised when opened again, with the normal size kept for when it
+    // is restored; a saved size larger than the screen is cut to it.
+    void aMaximisedWindowComesBackMaximised() {
+        window->resize(700, 500);
+        window->show();
+        window->showMaximized();
+        QTRY_VERIFY(window->isMaximized());
+        window->close();
+        window.reset();
+        QSettings settings;
+        QCOMPARE(settings.value(QStringLiteral("chart/maximized")).toBool(), true);
+        QCOMPARE(settings.value(QStringLiteral("chart/size")).toSize(), QSize(700, 500));
+
+        ChartWindow again(effects, ChartHost{});
+        again.show();
+        QTRY_VERIFY(again.isMaximized());
+        again.showNormal();
+        QTRY_COMPARE(again.size(), QSize(700, 500));
+        again.close();
+        QCOMPARE(settings.value(QStringLiteral("chart/maximized")).toBool(), false);
+
+        settings.setValue(QStringLiteral("chart/size"), QSize(5000, 4000));
+        ChartWindow huge(effects, ChartHost{});
+        const QSize screen = huge.screen()->availableGeometry().size();
+        QVERIFY(huge.width() <= screen.width() && huge.height() <= screen.height());
+        settings.remove(QStringLiteral("chart"));
     }
 
     void mainWindowOpensTheChartWithCtrlK() {

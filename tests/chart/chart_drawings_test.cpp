@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
+#include <cstdlib>
+#include <string>
 
 #include "chart/chart_drawings.h"
 #include "platform/date_format.h"
@@ -125,6 +128,40 @@ TEST(ChartDrawings, PriceTextIsTheShortestFormUpToFourDecimals) {
     EXPECT_EQ(PriceText(12), "12");
     EXPECT_EQ(PriceText(9.02), "9.02");
     EXPECT_EQ(PriceText(1.234567), "1.2346");
+    EXPECT_EQ(PriceText(4.85), "4.85");
+}
+
+// A chart of a fund priced in li labels its levels and logs its lines with three decimals, as
+// "%.3f" prints them.
+TEST(ChartDrawings, LevelsInLiCarryThreeDecimals) {
+    const Drawing drawing = DrawPriceCommand(PriceCommand::kHighDown, {"4.85", "4.012", 3});
+    ASSERT_EQ(drawing.outcome, PriceOutcome::Kind::kOutput);
+    EXPECT_EQ(drawing.levels[0].label, "0.191  4.690");
+    EXPECT_TRUE(LogHasLineContaining(drawing.logLines, "0.191 → 4.690"));
+    EXPECT_EQ(drawing.logLines[2], "从当前高点   4.85   开始下跌:");
+}
+
+// The window takes the C library's locale from the user's. A picked bar's price must still reach
+// the price routine with a decimal point, and its lines and labels print with one.
+TEST(ChartDrawings, PickedPricesIgnoreADecimalCommaLocale) {
+#ifdef _WIN32
+    const char* const german = "de-DE";
+#else
+    setenv("LOCPATH", TARNVIK_TEST_LOCALES, 1);
+    const char* const german = "de_DE.UTF-8";
+#endif
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, german)) GTEST_SKIP() << "no German locale to test with";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    const std::string high = PriceText(11.2);
+    const std::string low = PriceText(9.8);
+    const Drawing drawing = DrawPriceCommand(PriceCommand::kHighDown, {high, low, 3});
+    std::setlocale(LC_ALL, before.c_str());
+    EXPECT_EQ(high, "11.2");
+    EXPECT_EQ(low, "9.8");
+    ASSERT_EQ(drawing.outcome, PriceOutcome::Kind::kOutput) << drawing.message;
+    EXPECT_EQ(drawing.levels[0].label, "0.191  10.933");
+    EXPECT_TRUE(LogHasLineContaining(drawing.logLines, "0.191 → 10.933"));
 }
 
 }  // namespace

@@ -201,10 +201,20 @@ TEST_F(ChartViewTest, HitTestingBarsAndLines) {
 
 TEST(Readout, DateLunarDateWeekdayPricesChangeAndVolume) {
     const auto bars = test::WeekdayBars({2024, 3, 13}, {10, 11});
-    EXPECT_EQ(Readout(bars, 1),
+    EXPECT_EQ(Readout(bars, 1, 2),
               "2024 年 03月 14日 (农历 2024年 二月 初五  星期四 )  开 10.00  高 11.11  低 9.90"
               "  收 11.00  涨跌 +10.00%  量 2000");
-    EXPECT_EQ(Readout(bars, 0).find("涨跌"), std::string::npos);  // no previous close
+    EXPECT_EQ(Readout(bars, 0, 2).find("涨跌"), std::string::npos);  // no previous close
+}
+
+// A fund priced in li reads with three decimals; the change stays in two.
+TEST(Readout, PricesInLiShowThreeDecimals) {
+    const std::vector<DailyBar> bars = {{{2024, 3, 13}, 4.85, 4.862, 4.801, 4.85, 1000, 0},
+                                        {{2024, 3, 14}, 4.85, 4.9, 4.845, 4.883, 2000, 0}};
+    EXPECT_EQ(
+        ReadoutParts(bars, 1, UnitDecimals(PriceUnit::kLi)),
+        (std::vector<std::string>{"2024 年 03月 14日 (农历 2024年 二月 初五  星期四 )", "开 4.850",
+                                  "高 4.900", "低 4.845", "收 4.883", "涨跌 +0.68%", "量 2000"}));
 }
 
 TEST(SolarTerms, TheTermsOfASpring) {

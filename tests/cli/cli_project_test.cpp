@@ -87,6 +87,15 @@ TEST(CliProject, ExportsInsteadOfLines) {
     EXPECT_NE(reminded.find("\r\nTRIGGER:-P1D\r\n"), std::string::npos);
 }
 
+// The days either side of the 1582 gap are projected as usual.
+TEST(CliProject, TheDaysAroundTheCalendarReformExist) {
+    for (const char* date : {"1582-10-04", "1582-10-15"}) {
+        const Invocation r = cli::Run(std::vector<std::string>{"project", "fibonacci", date});
+        EXPECT_EQ(r.exitCode, 0) << date << r.err;
+        EXPECT_NE(r.out.find("为焦点推算"), std::string::npos);
+    }
+}
+
 TEST(CliProject, BadUsage) {
     const std::vector<std::vector<std::string>> cases = {
         {"project"},
@@ -104,6 +113,11 @@ TEST(CliProject, BadUsage) {
         {"project", "--ics"},
         {"--gbk", "project", "index", "--ics"},
         {"--crlf", "project", "stock", "2013-05-17", "--csv"},
+        // The ten days the calendar skipped in 1582, as lunar and day refuse them.
+        {"project", "fibonacci", "1582-10-05"},
+        {"project", "stock", "1582-10-14T09:30"},
+        {"project", "wave", "1582-10-01", "1582-10-10"},
+        {"project", "solar-month", "1582-10-08", "--ics"},
     };
     for (const auto& arguments : cases) {
         const Invocation r = cli::Run(arguments);
