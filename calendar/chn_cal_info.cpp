@@ -56,39 +56,26 @@ std::string SolarTermOfDay(DateValue x) {
     return {};
 }
 
-void ComputeDay(TChnCal& record, DateValue x) {
-    record.DateValue = x;
-    const CivilDate date = DecodeDate(x);
-    const std::optional<LunarDate> lunar = DateToLunar(x);
-    if (!lunar) return;
-
+DayInfo DayInfoOf(const CivilDate& day) {
+    const std::optional<DateValue> x = TryEncodeDate(day.year, day.month, day.day);
+    if (!x) return {};
+    const std::optional<LunarDate> lunar = DateToLunar(*x);
+    if (!lunar) return {};
     // The year name changes on the day of 立春, not at the lunar new year, and the animal is the
     // one of its earthly branch, so both follow the sexagenary index of the day; the reign era
     // follows the Gregorian year.
-    const int cycle = YearCycleIndex(date.year, date.month, date.day);
-    if (cycle != record.LastYearCycle) {
-        record.LastYearCycle = cycle;
-        record.YearCycleText = CycleName(cycle);
-        record.AnimalText = AnimalName(cycle % 12);
-    }
-    if (date.year != record.LastGregorianYear) {
-        record.LastGregorianYear = date.year;
-        record.ReignEraText = ReignEraOf(date.year);
-    }
-    const bool newYear = lunar->year != record.LastLunarYear;
-    record.LastLunarYear = lunar->year;
-    // The leap flag counts too: a leap month repeats the number of the month before it, and
-    // its text ("闰四" against "四月") differs although the number does not.
-    if (newYear || lunar->month != record.LastLunarMonth || lunar->leap != record.LastLunarLeap) {
-        record.LastLunarMonth = lunar->month;
-        record.LastLunarLeap = lunar->leap;
-        record.LunarMonthText = LunarMonthText(lunar->month, lunar->leap);
-    }
-    record.LunarDayText = LunarDayName(lunar->day);
-    record.StarSignText = StarSignName(StarSignIndex(date.month, date.day));
-    record.FestivalText = GregorianFestival(date.day, x);
-    record.LunarFestivalText = LunarFestival(lunar->month, lunar->day, lunar->leap, x);
-    record.SolarTermText = SolarTermOfDay(x);
+    const int cycle = YearCycleIndex(day.year, day.month, day.day);
+    return {
+        .SolarTermText = SolarTermOfDay(*x),
+        .FestivalText = GregorianFestival(day.day, *x),
+        .LunarMonthText = LunarMonthText(lunar->month, lunar->leap),
+        .YearCycleText = CycleName(cycle),
+        .LunarFestivalText = LunarFestival(lunar->month, lunar->day, lunar->leap, *x),
+        .LunarDayText = LunarDayName(lunar->day),
+        .AnimalText = AnimalName(cycle % 12),
+        .StarSignText = StarSignName(StarSignIndex(day.month, day.day)),
+        .ReignEraText = ReignEraOf(day.year),
+    };
 }
 
 }  // namespace tarnvik

@@ -210,7 +210,7 @@ void ChineseCalendar::setDateValue(DateValue value) {
 }
 
 void ChineseCalendar::refill() {
-    model_ = ComputeMonth(dayInfo_, dateTime_, colours_);
+    model_ = ComputeMonth(dateTime_, colours_);
     if (!marks_.empty()) MarkMonth(model_, marks_);
     yearSpin_->setPosition(model_.Year);
     monthSpin_->setPosition(model_.Month);

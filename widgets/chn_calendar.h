@@ -161,7 +161,6 @@ class ChineseCalendar : public QWidget {
     const std::string& weekNumber(int row) const {
         return model_.WeekNumbers[static_cast<std::size_t>(row - 1)];
     }
-    const TChnCal& dayInfo() const { return dayInfo_; }
 
     // Child parts.
     DayGrid* dayGrid() const { return dayGrid_; }
@@ -256,7 +255,6 @@ class ChineseCalendar : public QWidget {
     QImage pictureBitmap_;
     int monthLabelRight_ = 0;  // the month number ends here, just before the 月 caption
     bool mousePressed_ = false;
-    TChnCal dayInfo_;
     bool selectingByCode_ = false;
     MonthModel model_;  // the DayCell records and WeekNumbers
     DateValue dateTime_ = 0;

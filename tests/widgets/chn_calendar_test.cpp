@@ -122,8 +122,6 @@ void ChnCalendarTest::fillsTheMonthAndTitle() {
     QCOMPARE(c.yearSpin()->position(), 2015);
     QCOMPARE(c.monthSpin()->position(), 3);
     QCOMPARE(c.cell(kAnimalCell).DayText, std::string("羊年"));
-    // The record ends on the month's last day.
-    QCOMPARE(c.dayInfo().DateValue, Day(2015, 3, 31));
 }
 
 void ChnCalendarTest::summaryBeforeAndFrom1949() {
