@@ -38,11 +38,13 @@ BENCHMARK(BM_GradientBands);
 // The control as the calendar page sets it up, with a few marked days.
 void SetUpAsThePage(ChineseCalendar& calendar) {
     calendar.resize(878, 376);
-    calendar.setShowTitle(true);
-    calendar.setShowWeekNum(true);
-    calendar.setFontDate({FaceFont(QStringLiteral("黑体"), 16, true), 0xFF000008});
-    calendar.setFontCnDate({FaceFont(QStringLiteral("宋体"), 16), 0xEEEEEE});
-    calendar.setStretch(true);
+    CalendarLook look = calendar.look();
+    look.showTitle = true;
+    look.showWeekNumbers = true;
+    look.dayFont = FaceFont(QStringLiteral("黑体"), 16, true);
+    look.lunarFont = FaceFont(QStringLiteral("宋体"), 16);
+    look.stretchPicture = true;
+    calendar.setLook(look);
     DayMarks marks;
     for (int day = 1; day <= 28; day += 3)
         for (int month = 1; month <= 12; ++month)
@@ -88,9 +90,11 @@ void BM_CalendarTitleColourChange(benchmark::State& state) {
     SetUpAsThePage(calendar);
     calendar.setDateValue(MonthOf2024(1));
     QImage image(calendar.size(), QImage::Format_RGB32);
+    CalendarLook look = calendar.look();
     int step = 0;
     for (auto _ : state) {
-        calendar.setColorTitleWeek(++step % 2 == 0 ? 0x4F4F4F : 0x123456);
+        look.weekdayTitleColour = ++step % 2 == 0 ? 0x4F4F4F : 0x123456;
+        calendar.setLook(look);
         calendar.render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }
