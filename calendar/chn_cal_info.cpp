@@ -17,6 +17,33 @@ namespace {
 constexpr std::array<std::string_view, 12> LunarMonthChars = {"正", "二", "三", "四", "五", "六",
                                                               "七", "八", "九", "十", "冬", "腊"};
 
+// A day as the festival rules take it, and its lunar date.
+struct ConvertedDay {
+    DateValue value;
+    LunarDate lunar;
+};
+
+// Nothing when the day does not exist or the engine cannot convert it.
+std::optional<ConvertedDay> Convert(const CivilDate& day) {
+    const std::optional<DateValue> value = TryEncodeDate(day.year, day.month, day.day);
+    if (!value) return std::nullopt;
+    const std::optional<LunarDate> lunar = DateToLunar(*value);
+    if (!lunar) return std::nullopt;
+    return ConvertedDay{*value, *lunar};
+}
+
+// The texts of the day itself: its lunar date, and the festivals and solar term on it.
+DayInfo CellTexts(const CivilDate& day, const ConvertedDay& converted) {
+    const LunarDate& lunar = converted.lunar;
+    DayInfo info;
+    info.SolarTermText = SolarTermOfDay(converted.value);
+    info.FestivalText = GregorianFestival(day.day, converted.value);
+    info.LunarMonthText = LunarMonthText(lunar.month, lunar.leap);
+    info.LunarFestivalText = LunarFestival(lunar.month, lunar.day, lunar.leap, converted.value);
+    info.LunarDayText = LunarDayName(lunar.day);
+    return info;
+}
+
 }  // namespace
 
 std::string LunarMonthText(int lunarMonth, bool leap) {
@@ -56,26 +83,24 @@ std::string SolarTermOfDay(DateValue x) {
     return {};
 }
 
+DayInfo DayCellInfoOf(const CivilDate& day) {
+    const std::optional<ConvertedDay> converted = Convert(day);
+    return converted ? CellTexts(day, *converted) : DayInfo{};
+}
+
 DayInfo DayInfoOf(const CivilDate& day) {
-    const std::optional<DateValue> x = TryEncodeDate(day.year, day.month, day.day);
-    if (!x) return {};
-    const std::optional<LunarDate> lunar = DateToLunar(*x);
-    if (!lunar) return {};
+    const std::optional<ConvertedDay> converted = Convert(day);
+    if (!converted) return {};
+    DayInfo info = CellTexts(day, *converted);
     // The year name changes on the day of 立春, not at the lunar new year, and the animal is the
     // one of its earthly branch, so both follow the sexagenary index of the day; the reign era
     // follows the Gregorian year.
     const int cycle = YearCycleIndex(day.year, day.month, day.day);
-    return {
-        .SolarTermText = SolarTermOfDay(*x),
-        .FestivalText = GregorianFestival(day.day, *x),
-        .LunarMonthText = LunarMonthText(lunar->month, lunar->leap),
-        .YearCycleText = CycleName(cycle),
-        .LunarFestivalText = LunarFestival(lunar->month, lunar->day, lunar->leap, *x),
-        .LunarDayText = LunarDayName(lunar->day),
-        .AnimalText = AnimalName(cycle % 12),
-        .StarSignText = StarSignName(StarSignIndex(day.month, day.day)),
-        .ReignEraText = ReignEraOf(day.year),
-    };
+    info.YearCycleText = CycleName(cycle);
+    info.AnimalText = AnimalName(cycle % 12);
+    info.StarSignText = StarSignName(StarSignIndex(day.month, day.day));
+    info.ReignEraText = ReignEraOf(day.year);
+    return info;
 }
 
 }  // namespace tarnvik

@@ -29,6 +29,10 @@ struct DayInfo {
 // lunar day name, and every other text of its own.
 DayInfo DayInfoOf(const CivilDate& day);
 
+// What the day's own cell of a month shows: DayInfoOf without the year name, the animal, the reign
+// era and the star sign, which the month shows for its selected day only.
+DayInfo DayCellInfoOf(const CivilDate& day);
+
 // Name of the solar term that falls on the calendar day of x, else empty.
 std::string SolarTermOfDay(DateValue x);
 

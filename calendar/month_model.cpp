@@ -93,7 +93,7 @@ MonthModel ComputeMonth(DateValue x, const MonthColours& colours) {
     int i = ColumnOfWeekday(WeekdayOf(first));
     for (int d = 1; d <= DaysInMonth(date.year, date.month); ++d) {
         if (CalendarKindOf(date.year, date.month, d) == CalendarKind::Skipped) continue;
-        const DayInfo info = DayInfoOf({date.year, date.month, d});
+        const DayInfo info = DayCellInfoOf({date.year, date.month, d});
 
         const int week = WeekOfYear(date.year, date.month, d);
         if (week != lastWeek && weekRow < model.WeekNumbers.size()) {

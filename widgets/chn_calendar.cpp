@@ -1,3 +1,5 @@
+// The perpetual calendar: its parts, its date, its marks and its look. Navigation and drawing
+// are in chn_calendar_nav.cpp and chn_calendar_paint.cpp.
 #include "widgets/chn_calendar.h"
 
 #include <QEvent>

@@ -174,6 +174,21 @@ TEST(DayInfoOf, AnUnconvertibleDayHasNoTexts) {
     EXPECT_EQ(DayInfoOf({2013, 2, 30}), DayInfo{});
 }
 
+// A day's cell shows the day's own texts: those of DayInfoOf without its year's and its star sign.
+TEST(DayCellInfoOf, TheDaysOwnTexts) {
+    const CivilDate days[] = {{2013, 2, 10}, {2020, 5, 23}, {1582, 10, 4}, {1582, 10, 10},
+                              {1911, 1, 15}, {2024, 2, 4},  {1, 1, 1},     {2100, 12, 31},
+                              {2101, 1, 2},  {2013, 2, 30}};
+    for (const CivilDate& day : days) {
+        DayInfo expected = DayInfoOf(day);
+        expected.YearCycleText.clear();
+        expected.AnimalText.clear();
+        expected.StarSignText.clear();
+        expected.ReignEraText.clear();
+        EXPECT_EQ(DayCellInfoOf(day), expected) << day.year << "-" << day.month << "-" << day.day;
+    }
+}
+
 // The ten days the 1582 reform skipped convert with lunar day −1: no day name, but the day's
 // other texts are its own.
 TEST(DayInfoOf, DaysTheReformSkipped) {
