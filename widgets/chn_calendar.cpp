@@ -49,7 +49,7 @@ constexpr TitlePart kYearLabel{"yearLabel", 120, 0, "", "Arial Black", 22, false
 constexpr TitlePart kYearCaption{"yearCaption", 205, 18, "年", "宋体", 9, false, false, true};
 constexpr TitlePart kSelectedLabel{"selectedLabel", 10, 236, "", "宋体", 9, false, false, false};
 
-int WeekColumnWidth(bool weekNumbers) {
+constexpr int WeekColumnWidth(bool weekNumbers) {
     return weekNumbers ? 18 : 6;
 }
 

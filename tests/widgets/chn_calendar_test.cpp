@@ -1,8 +1,10 @@
 #include <QLabel>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 #include "calendar_parts.h"
 #include "widgets/chn_calendar.h"
@@ -352,20 +354,22 @@ void ChnCalendarTest::aLookSetOnTheScreenShowsAsOneSetBefore() {
         c.setDateValue(date);
         plain = Picture(c);
     }
+    // A widget does not own the style it is given.
+    const std::unique_ptr<QStyle> classic(QStyleFactory::create(QStringLiteral("Windows")));
     for (const Case& test : cases) {
         CalendarLook look;
         test.change(look);
         look.showTitle = true;  // as every calendar on the screen shows it
 
         ChineseCalendar before;
-        if (test.classicStyle) before.setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+        if (test.classicStyle) before.setStyle(classic.get());
         before.setLook(look);
         before.show();
         QVERIFY(QTest::qWaitForWindowExposed(&before));
         before.setDateValue(date);
 
         ChineseCalendar after;
-        if (test.classicStyle) after.setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+        if (test.classicStyle) after.setStyle(classic.get());
         after.show();
         QVERIFY(QTest::qWaitForWindowExposed(&after));
         after.setDateValue(date);
