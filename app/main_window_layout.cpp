@@ -417,14 +417,13 @@ void MainWindow::buildCalendarPage() {
     auto* fill = new QVBoxLayout(calendarPage);  // the calendar fills its page
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(perpetualCalendar);
-    perpetualCalendar->setShowTitle(true);
-    perpetualCalendar->setShowWeekNum(true);
-    perpetualCalendar->setFontDate({FaceFont(QStringLiteral("黑体"), 16, true), 0xFF000008});
-    perpetualCalendar->setFontCnDate({FaceFont(QStringLiteral("宋体"), 16), 0xEEEEEE});
-    perpetualCalendar->setCenter(false);
-    perpetualCalendar->setStretch(true);
-    perpetualCalendar->setTransparent(true);
-    perpetualCalendar->setAlphaBlend(50);
+    CalendarLook look = perpetualCalendar->look();
+    look.showTitle = true;
+    look.showWeekNumbers = true;
+    look.dayFont = FaceFont(QStringLiteral("黑体"), 16, true);
+    look.lunarFont = FaceFont(QStringLiteral("宋体"), 16);
+    look.stretchPicture = true;
+    perpetualCalendar->setLook(look);
 }
 
 void MainWindow::buildAboutPage() {

@@ -7,28 +7,25 @@
 namespace tarnvik {
 namespace {
 
-// One record filled for consecutive days, as the calendar fills a month: the year and month
-// texts are renewed only at lunar year and month changes.
-void BM_ComputeDay(benchmark::State& state) {
+// The texts of consecutive days, as the calendar fills a month.
+void BM_DayInfoOf(benchmark::State& state) {
     const DateValue first = TryEncodeDate(2013, 1, 1).value();
-    TChnCal record;
     int day = 0;
     for (auto _ : state) {
-        ComputeDay(record, first + day);
-        benchmark::DoNotOptimize(record.LunarDayText.data());
+        const DayInfo info = DayInfoOf(DecodeDate(first + day));
+        benchmark::DoNotOptimize(info.LunarDayText.data());
         day = (day + 1) % 3650;
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ComputeDay);
+BENCHMARK(BM_DayInfoOf);
 
 // A whole month refill (every cell, week numbers and title texts), month after month.
 void BM_ComputeMonth(benchmark::State& state) {
-    TChnCal record;
     int month = 0;
     for (auto _ : state) {
         const DateValue x = TryEncodeDate(2000 + month / 12, month % 12 + 1, 15).value();
-        const MonthModel model = ComputeMonth(record, x, MonthColours{});
+        const MonthModel model = ComputeMonth(x, MonthColours{});
         benchmark::DoNotOptimize(model.Cells.data());
         month = (month + 1) % 1200;
     }
@@ -43,11 +40,10 @@ void BM_ComputeMonthMarked(benchmark::State& state) {
     const DateValue first = TryEncodeDate(1991, 1, 30).value();
     for (int day = 0; day < 36000; day += 45)
         marks.Add(DecodeDate(first + day), "大盘 第1周期 +14天");
-    TChnCal record;
     int month = 0;
     for (auto _ : state) {
         const DateValue x = TryEncodeDate(2000 + month / 12, month % 12 + 1, 15).value();
-        MonthModel model = ComputeMonth(record, x, MonthColours{});
+        MonthModel model = ComputeMonth(x, MonthColours{});
         MarkMonth(model, marks);
         benchmark::DoNotOptimize(model.Cells.data());
         month = (month + 1) % 1200;

@@ -17,6 +17,33 @@ namespace {
 constexpr std::array<std::string_view, 12> LunarMonthChars = {"正", "二", "三", "四", "五", "六",
                                                               "七", "八", "九", "十", "冬", "腊"};
 
+// A day as the festival rules take it, and its lunar date.
+struct ConvertedDay {
+    DateValue value;
+    LunarDate lunar;
+};
+
+// Nothing when the day does not exist or the engine cannot convert it.
+std::optional<ConvertedDay> Convert(const CivilDate& day) {
+    const std::optional<DateValue> value = TryEncodeDate(day.year, day.month, day.day);
+    if (!value) return std::nullopt;
+    const std::optional<LunarDate> lunar = DateToLunar(*value);
+    if (!lunar) return std::nullopt;
+    return ConvertedDay{*value, *lunar};
+}
+
+// The texts of the day itself: its lunar date, and the festivals and solar term on it.
+DayInfo CellTexts(const CivilDate& day, const ConvertedDay& converted) {
+    const LunarDate& lunar = converted.lunar;
+    DayInfo info;
+    info.SolarTermText = SolarTermOfDay(converted.value);
+    info.FestivalText = GregorianFestival(day.day, converted.value);
+    info.LunarMonthText = LunarMonthText(lunar.month, lunar.leap);
+    info.LunarFestivalText = LunarFestival(lunar.month, lunar.day, lunar.leap, converted.value);
+    info.LunarDayText = LunarDayName(lunar.day);
+    return info;
+}
+
 }  // namespace
 
 std::string LunarMonthText(int lunarMonth, bool leap) {
@@ -56,39 +83,24 @@ std::string SolarTermOfDay(DateValue x) {
     return {};
 }
 
-void ComputeDay(TChnCal& record, DateValue x) {
-    record.DateValue = x;
-    const CivilDate date = DecodeDate(x);
-    const std::optional<LunarDate> lunar = DateToLunar(x);
-    if (!lunar) return;
+DayInfo DayCellInfoOf(const CivilDate& day) {
+    const std::optional<ConvertedDay> converted = Convert(day);
+    return converted ? CellTexts(day, *converted) : DayInfo{};
+}
 
+DayInfo DayInfoOf(const CivilDate& day) {
+    const std::optional<ConvertedDay> converted = Convert(day);
+    if (!converted) return {};
+    DayInfo info = CellTexts(day, *converted);
     // The year name changes on the day of 立春, not at the lunar new year, and the animal is the
     // one of its earthly branch, so both follow the sexagenary index of the day; the reign era
     // follows the Gregorian year.
-    const int cycle = YearCycleIndex(date.year, date.month, date.day);
-    if (cycle != record.LastYearCycle) {
-        record.LastYearCycle = cycle;
-        record.YearCycleText = CycleName(cycle);
-        record.AnimalText = AnimalName(cycle % 12);
-    }
-    if (date.year != record.LastGregorianYear) {
-        record.LastGregorianYear = date.year;
-        record.ReignEraText = ReignEraOf(date.year);
-    }
-    const bool newYear = lunar->year != record.LastLunarYear;
-    record.LastLunarYear = lunar->year;
-    // The leap flag counts too: a leap month repeats the number of the month before it, and
-    // its text ("闰四" against "四月") differs although the number does not.
-    if (newYear || lunar->month != record.LastLunarMonth || lunar->leap != record.LastLunarLeap) {
-        record.LastLunarMonth = lunar->month;
-        record.LastLunarLeap = lunar->leap;
-        record.LunarMonthText = LunarMonthText(lunar->month, lunar->leap);
-    }
-    record.LunarDayText = LunarDayName(lunar->day);
-    record.StarSignText = StarSignName(StarSignIndex(date.month, date.day));
-    record.FestivalText = GregorianFestival(date.day, x);
-    record.LunarFestivalText = LunarFestival(lunar->month, lunar->day, lunar->leap, x);
-    record.SolarTermText = SolarTermOfDay(x);
+    const int cycle = YearCycleIndex(day.year, day.month, day.day);
+    info.YearCycleText = CycleName(cycle);
+    info.AnimalText = AnimalName(cycle % 12);
+    info.StarSignText = StarSignName(StarSignIndex(day.month, day.day));
+    info.ReignEraText = ReignEraOf(day.year);
+    return info;
 }
 
 }  // namespace tarnvik

@@ -9,33 +9,29 @@
 // Everything the perpetual calendar shows about one day, built from the calendar engine.
 namespace tarnvik {
 
-// The texts of one day. The perpetual calendar reuses one record for the selected date and then
-// for every day of the shown month in ascending order: the year texts and the month text are
-// renewed only when what they name changes, every other text at every call. Each cached text is
-// keyed by exactly what it depends on, so the texts of a date never depend on the dates computed
-// before it.
-class TChnCal {
-  public:
-    int LastLunarYear = 0;               // lunar year of the last converted day
-    int LastLunarMonth = 0;              // lunar month 1..12 the month text was last computed for
-    bool LastLunarLeap = false;          // and whether that month was a leap month
-    int LastYearCycle = -1;              // sexagenary index of the year name and animal texts
-    int LastGregorianYear = 0;           // Gregorian year the reign era was last computed for
-    ::tarnvik::DateValue DateValue = 0;  // the value last passed to ComputeDay
+// The texts of one day.
+struct DayInfo {
     std::string SolarTermText;
     std::string FestivalText;
     std::string LunarMonthText;  // "闰四", "四月", "冬月", "腊月"
-    std::string YearCycleText;
+    std::string YearCycleText;   // the year name, which changes on the day of 立春
     std::string LunarFestivalText;
     std::string LunarDayText;  // "初一" .. "三十"
     std::string AnimalText;    // the animal of the year name's earthly branch
     std::string StarSignText;
     std::string ReignEraText;  // empty from 1949 on
+
+    friend bool operator==(const DayInfo&, const DayInfo&) = default;
 };
 
-// Fills the record for the calendar day of x. When the day cannot be converted to a lunar date
-// only DateValue changes: the texts keep describing the last day that converted.
-void ComputeDay(TChnCal& record, DateValue x);
+// The texts of a calendar day, Julian before 1582-10-15: each depends on the day alone. A day the
+// engine cannot convert to a lunar date has none; one of the ten the 1582 reform skipped has no
+// lunar day name, and every other text of its own.
+DayInfo DayInfoOf(const CivilDate& day);
+
+// What the day's own cell of a month shows: DayInfoOf without the year name, the animal, the reign
+// era and the star sign, which the month shows for its selected day only.
+DayInfo DayCellInfoOf(const CivilDate& day);
 
 // Name of the solar term that falls on the calendar day of x, else empty.
 std::string SolarTermOfDay(DateValue x);

@@ -11,7 +11,7 @@ constexpr int kFirstYearWithoutEra = 1949;
 
 // The lower line: the lunar day (the month on its first day), then festival, solar term and
 // lunar festival in rising precedence.
-void SetLowerLine(DayCell& cell, const TChnCal& info, const MonthColours& colours) {
+void SetLowerLine(DayCell& cell, const DayInfo& info, const MonthColours& colours) {
     if (cell.LunarDay == "初一") {
         cell.LunarLine = cell.LunarMonth;
         cell.LunarLineColor = kColourRed;
@@ -59,26 +59,26 @@ int WeekOfYear(int year, int month, int day) {
 
 }  // namespace
 
-MonthModel ComputeMonth(TChnCal& dayInfo, DateValue x, const MonthColours& colours) {
+MonthModel ComputeMonth(DateValue x, const MonthColours& colours) {
     MonthModel model;
     const CivilDate date = DecodeDate(x);
     model.Year = date.year;
     model.Month = date.month;
     model.Day = date.day;
 
-    ComputeDay(dayInfo, x);
-    model.CnMonth = dayInfo.LunarMonthText;
-    model.CnDay = dayInfo.LunarDayText;
+    const DayInfo selected = DayInfoOf(date);
+    model.CnMonth = selected.LunarMonthText;
+    model.CnDay = selected.LunarDayText;
     model.CnDate = model.CnMonth + model.CnDay;
     model.YearText = std::to_string(date.year);
     model.MonthText = std::to_string(date.month);
 
     for (const int i : {kStarSignCell, kYearCycleCell, kAnimalCell})
         model.Cell(i).HasContent = true;
-    model.Cell(kYearCycleCell).DayText = dayInfo.YearCycleText;
-    model.Cell(kAnimalCell).DayText = dayInfo.AnimalText + "年";
+    model.Cell(kYearCycleCell).DayText = selected.YearCycleText;
+    model.Cell(kAnimalCell).DayText = selected.AnimalText + "年";
     model.SelectedText =
-        (date.year >= kFirstYearWithoutEra ? FormatDate("yyyy-mm-dd", x) : dayInfo.ReignEraText) +
+        (date.year >= kFirstYearWithoutEra ? FormatDate("yyyy-mm-dd", x) : selected.ReignEraText) +
         " 农历" + model.CnDate;
 
     for (int i = 1; i <= kLastDayCell; ++i)
@@ -93,8 +93,7 @@ MonthModel ComputeMonth(TChnCal& dayInfo, DateValue x, const MonthColours& colou
     int i = ColumnOfWeekday(WeekdayOf(first));
     for (int d = 1; d <= DaysInMonth(date.year, date.month); ++d) {
         if (CalendarKindOf(date.year, date.month, d) == CalendarKind::Skipped) continue;
-        const DateValue day = first + (d - 1);
-        ComputeDay(dayInfo, day);
+        const DayInfo info = DayCellInfoOf({date.year, date.month, d});
 
         const int week = WeekOfYear(date.year, date.month, d);
         if (week != lastWeek && weekRow < model.WeekNumbers.size()) {
@@ -105,11 +104,11 @@ MonthModel ComputeMonth(TChnCal& dayInfo, DateValue x, const MonthColours& colou
         DayCell& cell = model.Cell(i);
         cell.DayText = std::to_string(d);
         cell.DayOfMonth = d;
-        cell.LunarMonth = dayInfo.LunarMonthText;
-        cell.LunarDay = dayInfo.LunarDayText;
-        SetLowerLine(cell, dayInfo, colours);
+        cell.LunarMonth = info.LunarMonthText;
+        cell.LunarDay = info.LunarDayText;
+        SetLowerLine(cell, info, colours);
         if (d == date.day) {
-            model.Cell(kStarSignCell).DayText = dayInfo.StarSignText;
+            model.Cell(kStarSignCell).DayText = selected.StarSignText;
             model.SelectedCell = i;
         }
         cell.HasContent = true;

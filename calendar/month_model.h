@@ -51,6 +51,8 @@ struct MonthColours {
     Colour ColorHoliday = 0x0080FF;
     Colour ColorLunarHolDay = 0xFF5353;
     Colour ColorCnHolDay = 0x0080FF;
+
+    friend bool operator==(const MonthColours&, const MonthColours&) = default;
 };
 
 struct MonthModel {
@@ -71,11 +73,9 @@ struct MonthModel {
     DayCell& Cell(int i) { return Cells[static_cast<std::size_t>(i - 1)]; }
 };
 
-// The month of the calendar day of x with x selected. dayInfo is the control's reused record:
-// it is computed for x, then for every day of the month in ascending order, and its cached year
-// and month texts carry over from call to call. x must name a day of the years 1..9999 that
-// existed (not one of 1582-10-05..14). Before 1582-10-15 the month is the Julian one, with the
-// weekdays of the engine.
-MonthModel ComputeMonth(TChnCal& dayInfo, DateValue x, const MonthColours& colours);
+// The month of the calendar day of x with x selected: each cell's texts are those of DayInfoOf its
+// day, the title texts those of x. x must name a day of the years 1..9999 that existed (not one of
+// 1582-10-05..14). Before 1582-10-15 the month is the Julian one, with the weekdays of the engine.
+MonthModel ComputeMonth(DateValue x, const MonthColours& colours);
 
 }  // namespace tarnvik

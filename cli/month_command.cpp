@@ -79,9 +79,7 @@ CommandResult RunMonth(Arguments arguments) {
     if (arguments.size() > 1) throw UsageError("unexpected argument '" + arguments[1] + "'");
     const auto [year, month] = ParseYearMonth(arguments[0]);
 
-    TChnCal dayInfo;
-    const MonthModel model =
-        ComputeMonth(dayInfo, TryEncodeDate(year, month, 1).value(), MonthColours{});
+    const MonthModel model = ComputeMonth(TryEncodeDate(year, month, 1).value(), MonthColours{});
 
     CommandResult result;
     result.lines.push_back(model.YearText + "年" + model.MonthText + "月  " + model.SelectedText);

@@ -66,11 +66,11 @@ bool ChineseCalendar::cellSelecting(int column, int row) {
     if (selectingByCode_) return true;
     if (column < 1 || column > 7 || row < 1 || row > kWeekRows) return false;
     const int i = (row - 1) * 7 + column;
-    if (i > kLastDayCell || !model_.Cell(i).HasContent) return false;
+    if (i > kLastDayCell || !month_.Cell(i).HasContent) return false;
     // A failure while the date changes must not refuse a move to a day of the month.
     try {
         const std::optional<DateValue> day =
-            TryEncodeDate(model_.Year, model_.Month, model_.Cell(i).DayOfMonth);
+            TryEncodeDate(month_.Year, month_.Month, month_.Cell(i).DayOfMonth);
         if (day) setDateValue(*day);
         if (mousePressed_) emit dateClicked();
     } catch (...) {
@@ -148,10 +148,6 @@ bool ChineseCalendar::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ChineseCalendar::contextMenuEvent(QContextMenuEvent* event) {
-    if (!popupMenu_) {
-        event->ignore();
-        return;
-    }
     popupMenu_->popup(event->globalPos());
     event->accept();
 }

@@ -94,9 +94,9 @@ void ChineseCalendar::buildMenus() {
 }
 
 void ChineseCalendar::layOutGrid() {
-    monthSpin_->setVisible(showTitle_);
-    yearSpin_->setVisible(showTitle_);
-    if (showTitle_) {
+    monthSpin_->setVisible(look_.showTitle);
+    yearSpin_->setVisible(look_.showTitle);
+    if (look_.showTitle) {
         dayGrid_->setGeometry(8, 40, std::max(width() - 15, 0), std::max(height() - 67, 0));
         dayGrid_->setPopupMenu(nullptr);
     } else {
@@ -134,7 +134,7 @@ void ChineseCalendar::rebuildBackground() {
         painter.setFont(font());
         const QRect client = rect();
         painter.fillRect(client, Qt::white);
-        if (showFrame_) {
+        if (look_.showFrame) {
             // The themed frame of a combo box's edit field, unless the classic style is in use.
             if (style()->name().compare(QStringLiteral("windows"), Qt::CaseInsensitive) != 0) {
                 QStyleOptionFrame option;
@@ -145,10 +145,10 @@ void ChineseCalendar::rebuildBackground() {
                 option.palette.setColor(QPalette::Base, Qt::white);
                 style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
             } else {
-                Frame(painter, client, ToQColor(colorShowFrame_, palette()));
+                Frame(painter, client, ToQColor(look_.frameColour, palette()));
             }
         }
-        if (showBackYearMonth_ && model_.Year != 0) {
+        if (look_.showBackYearMonth && month_.Year != 0) {
             const QRect grid = dayGrid_->geometry();
             const BackNumberBands bands =
                 BackNumberBandsOf({grid.x(), grid.y(), grid.width(), grid.height()});
@@ -159,8 +159,8 @@ void ChineseCalendar::rebuildBackground() {
                 int pixels;
             };
             const BackNumber numbers[] = {
-                {bands.year, model_.Year, colorBackYear_, kBackYearPixels},
-                {bands.month, model_.Month, colorBackMonth_, kBackMonthPixels},
+                {bands.year, month_.Year, look_.backYearColour, kBackYearPixels},
+                {bands.month, month_.Month, look_.backMonthColour, kBackMonthPixels},
             };
             for (const BackNumber& n : numbers) {
                 painter.setFont(FaceFont(QStringLiteral("Arial Black"), n.pixels));
@@ -169,33 +169,34 @@ void ChineseCalendar::rebuildBackground() {
             }
         }
     }
-    if (backGround_.isNull()) {
-        pictureBitmap_ = QImage();
-        return;
-    }
-    placePicture();
-    BlendPicture(backBitmap_, pictureBitmap_, {0, 0}, std::nullopt, alphaBlend_);
+    if (look_.picture.isNull()) return;
+    QImage picture = placedPicture();
+    BlendPicture(backBitmap_, picture, {0, 0}, std::nullopt,
+                 std::clamp(look_.pictureAlpha, 0, 255));
 }
 
 // The background picture on a white ground of the control's size: at its natural size at the
 // top-left corner or centred, or stretched to fit keeping its aspect ratio.
-void ChineseCalendar::placePicture() {
-    pictureBitmap_ = DeviceImage(size(), backBitmap_.devicePixelRatio());
-    pictureBitmap_.fill(Qt::white);
-    QPainter painter(&pictureBitmap_);
+QImage ChineseCalendar::placedPicture() const {
+    QImage placed = DeviceImage(size(), backBitmap_.devicePixelRatio());
+    placed.fill(Qt::white);
+    QPainter painter(&placed);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QImage& picture = look_.picture;
     const int w = width();
     const int h = height();
-    const int pw = backGround_.width();
-    const int ph = backGround_.height();
-    if (stretch_) {
-        const PixelRect fitted = FitRect(pw, ph, w, h, center_);
-        if (!fitted.empty()) painter.drawImage(ToQRect(fitted), backGround_);
-    } else if (center_) {
-        painter.drawImage(QRect((w - pw) / 2, (h - ph) / 2, pw, ph), backGround_);
+    const int pw = picture.width();
+    const int ph = picture.height();
+    if (look_.stretchPicture) {
+        const PixelRect fitted = FitRect(pw, ph, w, h, look_.centrePicture);
+        if (!fitted.empty()) painter.drawImage(ToQRect(fitted), picture);
+    } else if (look_.centrePicture) {
+        painter.drawImage(QRect((w - pw) / 2, (h - ph) / 2, pw, ph), picture);
     } else {
-        painter.drawImage(QRect(0, 0, pw, ph), backGround_);
+        painter.drawImage(QRect(0, 0, pw, ph), picture);
     }
+    painter.end();
+    return placed;
 }
 
 void ChineseCalendar::drawCell(QPainter& target, int column, int row, const QRect& rect,
@@ -213,17 +214,13 @@ void ChineseCalendar::drawCell(QPainter& target, int column, int row, const QRec
                          QRectF(under.x() * ratio, under.y() * ratio, under.width() * ratio,
                                 under.height() * ratio));
         canvas.setFont(font());
-        // A failing owner-draw handler must not lose the cell: what is composed is still shown.
-        try {
-            if (row == 0)
-                drawHeaderCell(canvas, column, d);
-            else if (column == 0)
-                drawWeekNumberCell(canvas, row, d);
-            else if (column <= 7)
-                drawDayCell(canvas, (row - 1) * 7 + column, d, current,
-                            current && (!hideSelection_ || focused));
-        } catch (...) {
-        }
+        if (row == 0)
+            drawHeaderCell(canvas, column, d);
+        else if (column == 0)
+            drawWeekNumberCell(canvas, row, d);
+        else if (column <= 7)
+            drawDayCell(canvas, (row - 1) * 7 + column, d,
+                        current && (!look_.hideSelection || focused));
     }
     target.drawImage(rect.topLeft(), cellBitmap_);
 }
@@ -232,40 +229,40 @@ void ChineseCalendar::drawHeaderCell(QPainter& canvas, int column, const QRect& 
     const QPalette& pal = palette();
     const QRect e = d.adjusted(0, 0, -2, 0);
     QString text;
-    if (column == 0 && showWeekNum_) text = QStringLiteral("W");
+    if (column == 0 && look_.showWeekNumbers) text = QStringLiteral("W");
     if (column >= 1 && column <= 7) text = WeekdayTitle(column, e.width() >= kLongTitleMinWidth);
-    const Colour colour = column == 0                  ? colorWeekNum_
-                          : column == 1 || column == 7 ? colorTitleWeekEnd_
-                                                       : colorTitleWeek_;
+    const Colour colour = column == 0                  ? look_.weekNumberColour
+                          : column == 1 || column == 7 ? look_.weekendTitleColour
+                                                       : look_.weekdayTitleColour;
     canvas.setPen(ToQColor(colour, pal));
     DrawCellText(canvas, e, Qt::AlignHCenter | Qt::AlignTop, text);
     // The lines of the header cells join into one rule under the weekday titles.
-    const QColor line = ToQColor(colorTitleWeekLine_, pal);
+    const QColor line = ToQColor(look_.titleRuleColour, pal);
     HorizontalLine(canvas, d.height() - 4, 0, d.width(), line);
-    if (column == 0 && showWeekNum_ && showWeekNumLine_)
+    if (column == 0 && look_.showWeekNumbers && look_.showWeekNumberLine)
         VerticalLine(canvas, d.width() - 1, 0, d.height(), line);
 }
 
 void ChineseCalendar::drawWeekNumberCell(QPainter& canvas, int row, const QRect& d) {
-    const std::string& week = weekNumber(row);
-    if (!showWeekNum_ || week.empty()) return;
+    const std::string& week = month_.WeekNumbers[static_cast<std::size_t>(row - 1)];
+    if (!look_.showWeekNumbers || week.empty()) return;
     canvas.setFont(SongFont());
-    canvas.setPen(ToQColor(colorWeekNum_, palette()));
+    canvas.setPen(ToQColor(look_.weekNumberColour, palette()));
     DrawCellText(canvas, d, Qt::AlignCenter, QString::fromStdString(week));
-    if (showWeekNumLine_)
+    if (look_.showWeekNumberLine)
         VerticalLine(canvas, d.width() - 1, 0, d.height(),
-                     ToQColor(colorTitleWeekLine_, palette()));
+                     ToQColor(look_.titleRuleColour, palette()));
 }
 
-// selected: the grid's current cell, as the owner-draw handlers are told; marked: the control
-// shows its gradient and frame there (HideSelection hides them while the grid lacks the focus).
-void ChineseCalendar::drawDayCell(QPainter& canvas, int i, const QRect& d, bool selected,
-                                  bool marked) {
+// selected: the grid's current cell, shown with its gradient and frame (hideSelection hides them
+// while the grid lacks the focus).
+void ChineseCalendar::drawDayCell(QPainter& canvas, int i, const QRect& d, bool selected) {
     const QPalette& pal = palette();
-    if (marked)
+    if (selected)
         GradientFill(canvas, d, kSelectionBands, GradientDirection::Vertical,
-                     ToQColor(colorSelectedStart_, pal), ToQColor(colorSelectedEnd_, pal));
-    const DayCell& cell = this->cell(i);
+                     ToQColor(look_.selectionTopColour, pal),
+                     ToQColor(look_.selectionBottomColour, pal));
+    const DayCell& cell = month_.Cell(i);
     if (!cell.HasContent) return;
 
     if (i >= kStarSignCell) {
@@ -278,35 +275,25 @@ void ChineseCalendar::drawDayCell(QPainter& canvas, int i, const QRect& d, bool 
                                     : i == kYearCycleCell ? Qt::AlignRight
                                                           : Qt::AlignLeft;
         canvas.setPen(
-            ToQColor(i == kStarSignCell ? colorTitleConstellation_ : colorTitleAnimalsYear_, pal));
+            ToQColor(i == kStarSignCell ? look_.starSignColour : look_.yearNameColour, pal));
         DrawCellText(canvas, e, align | Qt::AlignTop, FromUtf8(cell.DayText));
         return;
     }
 
     // Upper line: the day number, sitting on the cell's middle line.
-    QRect r = d;
-    QRect e(d.left() + 2, d.top(), d.width() - 4, d.height() / 2);
-    QString text = FromUtf8(cell.DayText);
-    canvas.setFont(fontDate_.font);
+    canvas.setFont(look_.dayFont);
     canvas.setPen(ToQColor(cell.DayColor, pal));
-    bool defaultDraw = true;
-    if (onDrawDateCell_)
-        onDrawDateCell_(*this, cell.DayOfMonth, canvas, r, selected, text, defaultDraw);
-    if (defaultDraw) DrawCellText(canvas, e, Qt::AlignHCenter | Qt::AlignBottom, text);
+    DrawCellText(canvas, QRect(d.left() + 2, d.top(), d.width() - 4, d.height() / 2),
+                 Qt::AlignHCenter | Qt::AlignBottom, FromUtf8(cell.DayText));
     if (marksVisible_ && !cell.Marks.empty()) drawWindowMark(canvas, d);
 
     // Lower line: lunar day, festival or solar term, hanging from the middle line.
-    r = d;
-    e = QRect(d.left() + 2, d.height() / 2, d.width() - 4, d.height() - d.height() / 2);
-    text = FromUtf8(cell.LunarLine);
-    canvas.setFont(fontCnDate_.font);
+    canvas.setFont(look_.lunarFont);
     canvas.setPen(ToQColor(cell.LunarLineColor, pal));
-    defaultDraw = true;
-    if (onDrawCnDateCell_)
-        onDrawCnDateCell_(*this, cell.DayOfMonth, canvas, r, selected, text, defaultDraw);
-    if (!defaultDraw) return;
-    DrawCellText(canvas, e, Qt::AlignHCenter | Qt::AlignTop, text);
-    if (marked) Frame(canvas, d, ToQColor(colorSelectedFrame_, pal));
+    DrawCellText(canvas,
+                 QRect(d.left() + 2, d.height() / 2, d.width() - 4, d.height() - d.height() / 2),
+                 Qt::AlignHCenter | Qt::AlignTop, FromUtf8(cell.LunarLine));
+    if (selected) Frame(canvas, d, ToQColor(look_.selectionFrameColour, pal));
 }
 
 // A small triangle in the top-right corner, clear of the day number and the lower line.

@@ -43,7 +43,8 @@ DateValue Day(int year, int month, int day) {
 // The marks of the calendar's cell showing a day of its month.
 std::string MarksOfDay(const ChineseCalendar& calendar, int dayOfMonth) {
     for (int i = 1; i <= kLastDayCell; ++i)
-        if (calendar.cell(i).DayOfMonth == dayOfMonth) return calendar.cell(i).Marks;
+        if (calendar.shownMonth().Cell(i).DayOfMonth == dayOfMonth)
+            return calendar.shownMonth().Cell(i).Marks;
     return "no such day";
 }
 
@@ -97,7 +98,7 @@ class MainWindowTimeWindowsTest : public QObject {
         }
         QCOMPARE(inMay, 12);  // F 2 to F 7 on either side: 1 to 13 days
         QCOMPARE(MarksOfDay(*calendar, 16), std::string("斐波那契 F 2"));
-        QCOMPARE(calendar->markToolTip(11), QString());  // 9 May: no window
+        QCOMPARE(MarksOfDay(*calendar, 8), std::string());  // no window
 
         window->pages->setCurrentWidget(window->wavePage);
         setWave(QDateTime(QDate(2013, 5, 17), QTime(0, 0)),

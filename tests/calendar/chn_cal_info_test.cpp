@@ -57,10 +57,9 @@ TEST(LunarFestival, NamesByLunarDate) {
             << c.year << "-" << c.month << "-" << c.day;
         // A time of day does not move the eve test to another day.
         EXPECT_EQ(LunarFestival(lunar->month, lunar->day, lunar->leap, x + 0.75), c.text);
-        // The record shows the same.
-        TChnCal record;
-        ComputeDay(record, x);
-        EXPECT_EQ(record.LunarFestivalText, c.text) << c.year << "-" << c.month << "-" << c.day;
+        // The day's texts show the same.
+        EXPECT_EQ(DayInfoOf({c.year, c.month, c.day}).LunarFestivalText, c.text)
+            << c.year << "-" << c.month << "-" << c.day;
     }
     // A leap twelfth month ending the year would still end with 除夕.
     const DateValue eve = Day(2013, 2, 9);
@@ -99,69 +98,46 @@ TEST(LunarMonthText, LeapAndPlainMonths) {
     EXPECT_EQ(LunarMonthText(13, false), "");
 }
 
-TEST(ComputeDay, FillsEveryTextOfANewRecord) {
-    TChnCal record;
-    ComputeDay(record, Day(2013, 2, 10) + 0.5);
-    EXPECT_EQ(record.DateValue, Day(2013, 2, 10) + 0.5);
-    EXPECT_EQ(record.LastLunarYear, 2013);
-    EXPECT_EQ(record.LastLunarMonth, 1);
-    EXPECT_EQ(record.LunarMonthText, "正月");
-    EXPECT_EQ(record.LunarDayText, "初一");
-    EXPECT_EQ(record.YearCycleText, "癸巳");
-    EXPECT_EQ(record.AnimalText, "蛇");
-    EXPECT_EQ(record.StarSignText, "宝瓶");
-    EXPECT_EQ(record.FestivalText, "");
-    EXPECT_EQ(record.LunarFestivalText, "春节");
-    EXPECT_EQ(record.SolarTermText, "");
-    EXPECT_EQ(record.ReignEraText, "");
+TEST(DayInfoOf, EveryTextOfADay) {
+    const DayInfo expected{
+        .SolarTermText = "",
+        .FestivalText = "",
+        .LunarMonthText = "正月",
+        .YearCycleText = "癸巳",
+        .LunarFestivalText = "春节",
+        .LunarDayText = "初一",
+        .AnimalText = "蛇",
+        .StarSignText = "宝瓶",
+        .ReignEraText = "",
+    };
+    EXPECT_EQ(DayInfoOf({2013, 2, 10}), expected);
 }
 
-TEST(ComputeDay, LeapMonthOnANewRecord) {
-    TChnCal record;
-    ComputeDay(record, Day(2020, 5, 23));
-    EXPECT_EQ(record.LunarMonthText, "闰四");
-    EXPECT_EQ(record.LunarDayText, "初一");
+// The month text names the lunar month of the day: a leap month ("闰四") apart from the month it
+// repeats, the months on either side of a lunar new year.
+TEST(DayInfoOf, LunarMonthAndDay) {
+    struct MonthCase {
+        int year, month, day;
+        const char* lunarMonth;
+        const char* lunarDay;
+    };
+    const MonthCase cases[] = {
+        {2013, 2, 11, "正月", "初二"}, {2013, 2, 12, "正月", "初三"},
+        {2013, 3, 12, "二月", "初一"}, {2013, 2, 9, "腊月", "廿九"},  // 除夕
+        {2013, 2, 10, "正月", "初一"}, {2013, 1, 20, "腊月", "初九"},
+        {2020, 5, 22, "四月", "三十"}, {2020, 5, 23, "闰四", "初一"},  // the leap month
+        {2020, 6, 21, "五月", "初一"},
+    };
+    for (const MonthCase& c : cases) {
+        const DayInfo info = DayInfoOf({c.year, c.month, c.day});
+        EXPECT_EQ(info.LunarMonthText, c.lunarMonth) << c.year << "-" << c.month << "-" << c.day;
+        EXPECT_EQ(info.LunarDayText, c.lunarDay) << c.year << "-" << c.month << "-" << c.day;
+    }
 }
 
-// The record renews its year texts only when the year name changes and its month text only when
-// the lunar month changes: a marker written into a text shows whether a day renewed it.
-class ComputeDayCaching : public testing::Test {
-  protected:
-    TChnCal record;
-};
-
-TEST_F(ComputeDayCaching, SameLunarMonthRenewsNeitherYearNorMonthTexts) {
-    ComputeDay(record, Day(2013, 2, 11));
-    record.YearCycleText = "marker";
-    record.LunarMonthText = "marker";
-    ComputeDay(record, Day(2013, 2, 12));
-    EXPECT_EQ(record.YearCycleText, "marker");
-    EXPECT_EQ(record.LunarMonthText, "marker");
-    EXPECT_EQ(record.LunarDayText, "初三");  // day texts are always renewed
-}
-
-TEST_F(ComputeDayCaching, NewLunarMonthRenewsOnlyTheMonthText) {
-    ComputeDay(record, Day(2013, 2, 11));
-    record.YearCycleText = "marker";
-    ComputeDay(record, Day(2013, 3, 12));  // 二月初一
-    EXPECT_EQ(record.YearCycleText, "marker");
-    EXPECT_EQ(record.LunarMonthText, "二月");
-}
-
-TEST_F(ComputeDayCaching, NewLunarYearRenewsTheMonthText) {
-    ComputeDay(record, Day(2013, 2, 9));  // 除夕, after 立春 (4 February)
-    EXPECT_EQ(record.LunarMonthText, "腊月");
-    ComputeDay(record, Day(2013, 2, 10));
-    EXPECT_EQ(record.LunarMonthText, "正月");
-    ComputeDay(record, Day(2013, 1, 20));
-    EXPECT_EQ(record.LunarMonthText, "腊月");
-    EXPECT_EQ(record.ReignEraText, "");
-}
-
-// The year name changes on the day of 立春 and the animal is the one of its earthly branch,
-// whichever day the record computed before: on a new record, after a day of the year before
-// and after a day of the year after, in either lunar year.
-TEST(ComputeDay, YearNameAndAnimalDependOnTheDateOnly) {
+// The year name changes on the day of 立春 and the animal is the one of its earthly branch, in
+// either lunar year.
+TEST(DayInfoOf, YearNameAndAnimalChangeAtTheBeginningOfSpring) {
     struct YearCase {
         int year, month, day;
         const char* yearName;
@@ -176,53 +152,46 @@ TEST(ComputeDay, YearNameAndAnimalDependOnTheDateOnly) {
         {1582, 10, 4, "壬午", "马"}, {1, 1, 1, "辛酉", "鸡"},  // year 0 named as year 1
     };
     for (const YearCase& c : cases) {
-        const DateValue x = Day(c.year, c.month, c.day);
-        for (const DateValue before : {0.0, x - 40, x + 40, x - 400, x + 400}) {
-            TChnCal record;
-            if (before != 0) ComputeDay(record, before);
-            ComputeDay(record, x);
-            EXPECT_EQ(record.YearCycleText, c.yearName)
-                << c.year << "-" << c.month << "-" << c.day << " after " << before;
-            EXPECT_EQ(record.AnimalText, c.animal)
-                << c.year << "-" << c.month << "-" << c.day << " after " << before;
-        }
+        const DayInfo info = DayInfoOf({c.year, c.month, c.day});
+        EXPECT_EQ(info.YearCycleText, c.yearName) << c.year << "-" << c.month << "-" << c.day;
+        EXPECT_EQ(info.AnimalText, c.animal) << c.year << "-" << c.month << "-" << c.day;
     }
 }
 
 // The reign era follows the Gregorian year, also in a lunar year that spans two of them.
-TEST(ComputeDay, ReignEraFollowsTheGregorianYear) {
-    TChnCal record;
-    ComputeDay(record, Day(1910, 12, 31));
-    ComputeDay(record, Day(1911, 1, 15));  // still the lunar year 1910
-    EXPECT_EQ(record.ReignEraText, "[近、现代]中华民国  民国元年");
+TEST(DayInfoOf, ReignEraFollowsTheGregorianYear) {
+    EXPECT_EQ(DayInfoOf({1900, 6, 1}).ReignEraText, "[清]德宗 爱新觉罗载湉 光绪26年");
+    EXPECT_EQ(DayInfoOf({1910, 12, 31}).ReignEraText, "[清]逊帝 爱新觉罗溥仪 宣统2年");
+    EXPECT_EQ(DayInfoOf({1911, 1, 15}).ReignEraText,  // still the lunar year 1910
+              "[近、现代]中华民国  民国元年");
+    EXPECT_EQ(DayInfoOf({1949, 1, 1}).ReignEraText, "");
 }
 
-TEST_F(ComputeDayCaching, LeapMonthAfterTheMonthItRepeats) {
-    ComputeDay(record, Day(2020, 5, 22));
-    EXPECT_EQ(record.LunarMonthText, "四月");
-    ComputeDay(record, Day(2020, 5, 23));
-    EXPECT_EQ(record.LunarMonthText, "闰四");
-    ComputeDay(record, Day(2020, 6, 21));  // 五月初一
-    EXPECT_EQ(record.LunarMonthText, "五月");
+TEST(DayInfoOf, AnUnconvertibleDayHasNoTexts) {
+    EXPECT_NE(DayInfoOf({2100, 12, 31}), DayInfo{});
+    EXPECT_EQ(DayInfoOf({2101, 1, 2}), DayInfo{});
+    EXPECT_EQ(DayInfoOf({0, 0, 0}), DayInfo{});  // not a day of the years 1..9999
+    EXPECT_EQ(DayInfoOf({2013, 2, 30}), DayInfo{});
 }
 
-TEST_F(ComputeDayCaching, AnUnconvertibleDayKeepsTheTexts) {
-    ComputeDay(record, Day(2100, 12, 31));
-    const TChnCal before = record;
-    const DateValue later = Day(2101, 1, 2);
-    ComputeDay(record, later);
-    EXPECT_EQ(record.DateValue, later);
-    EXPECT_EQ(record.LunarDayText, before.LunarDayText);
-    EXPECT_EQ(record.StarSignText, before.StarSignText);
-    EXPECT_EQ(record.LastLunarYear, before.LastLunarYear);
-    // Nor has a value outside the years 1..9999.
-    ComputeDay(record, -1.0e7);
-    EXPECT_EQ(record.LunarDayText, before.LunarDayText);
+// A day's cell shows the day's own texts: those of DayInfoOf without its year's and its star sign.
+TEST(DayCellInfoOf, TheDaysOwnTexts) {
+    const CivilDate days[] = {{2013, 2, 10}, {2020, 5, 23}, {1582, 10, 4}, {1582, 10, 10},
+                              {1911, 1, 15}, {2024, 2, 4},  {1, 1, 1},     {2100, 12, 31},
+                              {2101, 1, 2},  {2013, 2, 30}};
+    for (const CivilDate& day : days) {
+        DayInfo expected = DayInfoOf(day);
+        expected.YearCycleText.clear();
+        expected.AnimalText.clear();
+        expected.StarSignText.clear();
+        expected.ReignEraText.clear();
+        EXPECT_EQ(DayCellInfoOf(day), expected) << day.year << "-" << day.month << "-" << day.day;
+    }
 }
 
 // The ten days the 1582 reform skipped convert with lunar day −1: no day name, but the day's
-// other texts are its own, not those of the last day shown before it.
-TEST(ComputeDay, DaysTheReformSkipped) {
+// other texts are its own.
+TEST(DayInfoOf, DaysTheReformSkipped) {
     const std::optional<LunarDate> lunar = DateToLunar(Day(1582, 10, 10));
     ASSERT_TRUE(lunar.has_value());
     EXPECT_EQ(lunar->year, 1582);
@@ -239,28 +208,16 @@ TEST(ComputeDay, DaysTheReformSkipped) {
         {6, "老人节", "天秤"},
         {14, "", "天秤"},
     };
+    ASSERT_EQ(DayInfoOf({1582, 10, 4}).LunarDayText, "十八");
     for (const SkippedCase& c : cases) {
-        TChnCal record;
-        ComputeDay(record, Day(1582, 10, 4));
-        ASSERT_EQ(record.LunarDayText, "十八");
-        ComputeDay(record, Day(1582, 10, c.day));
-        EXPECT_EQ(record.LunarDayText, "") << c.day;
-        EXPECT_EQ(record.FestivalText, c.festival) << c.day;
-        EXPECT_EQ(record.StarSignText, c.starSign) << c.day;
+        const DayInfo info = DayInfoOf({1582, 10, c.day});
+        EXPECT_EQ(info.LunarDayText, "") << c.day;
+        EXPECT_EQ(info.FestivalText, c.festival) << c.day;
+        EXPECT_EQ(info.StarSignText, c.starSign) << c.day;
     }
-
-    // On a new record the year texts come from the skipped day itself.
-    TChnCal record;
-    ComputeDay(record, Day(1582, 10, 10));
-    EXPECT_EQ(record.LastLunarYear, 1582);
-    EXPECT_EQ(record.AnimalText, "马");
-    EXPECT_EQ(record.ReignEraText, "[明]神宗 朱翊钧 万历10年");
-}
-
-TEST(ComputeDay, ReignEraBefore1949) {
-    TChnCal record;
-    ComputeDay(record, Day(1900, 6, 1));
-    EXPECT_EQ(record.ReignEraText, "[清]德宗 爱新觉罗载湉 光绪26年");
+    const DayInfo skipped = DayInfoOf({1582, 10, 10});
+    EXPECT_EQ(skipped.AnimalText, "马");
+    EXPECT_EQ(skipped.ReignEraText, "[明]神宗 朱翊钧 万历10年");
 }
 
 }  // namespace

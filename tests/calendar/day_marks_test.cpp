@@ -6,8 +6,7 @@ namespace tarnvik {
 namespace {
 
 MonthModel Month(int year, int month, int day) {
-    TChnCal dayInfo;
-    return ComputeMonth(dayInfo, TryEncodeDate(year, month, day).value(), MonthColours{});
+    return ComputeMonth(TryEncodeDate(year, month, day).value(), MonthColours{});
 }
 
 int CellOf(const MonthModel& model, int dayOfMonth) {

@@ -20,8 +20,7 @@ constexpr MonthColours kColours{.ColorDate = 0x000001,
                                 .ColorCnHolDay = 0x000005};
 
 MonthModel Month(DateValue x) {
-    TChnCal dayInfo;
-    return ComputeMonth(dayInfo, x, kColours);
+    return ComputeMonth(x, kColours);
 }
 
 std::vector<int> DayCellsOf(const MonthModel& model) {
@@ -162,12 +161,6 @@ TEST(ComputeMonth, TermOfTheNextYearInDecember) {
         if (m.Cell(i).LunarLineColor == kColours.ColorLunarHolDay)
             terms.push_back(std::to_string(m.Cell(i).DayOfMonth) + " " + m.Cell(i).LunarLine);
     EXPECT_EQ(terms, (std::vector<std::string>{"12 冬至", "26 小寒"}));
-}
-
-TEST(ComputeMonth, RecordDescribesTheLastDayOfTheMonth) {
-    TChnCal dayInfo;
-    ComputeMonth(dayInfo, Day(2015, 3, 18), kColours);
-    EXPECT_EQ(dayInfo.DateValue, Day(2015, 3, 31));
 }
 
 TEST(ComputeMonth, FirstAndLastSupportedYears) {

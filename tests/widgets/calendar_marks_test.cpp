@@ -6,25 +6,18 @@
 #include <QTest>
 #include <QToolTip>
 
+#include "calendar_parts.h"
 #include "widgets/chn_calendar.h"
 #include "widgets/day_grid.h"
 
 namespace tarnvik {
+
+using namespace calendar_parts;
+
 namespace {
 
 DateValue Day(int year, int month, int day) {
     return TryEncodeDate(year, month, day).value();
-}
-
-// The cell showing a day of the shown month; 0 when none does.
-int CellOf(const ChineseCalendar& c, int dayOfMonth) {
-    for (int i = 1; i <= kLastDayCell; ++i)
-        if (c.cell(i).DayOfMonth == dayOfMonth) return i;
-    return 0;
-}
-
-QRect CellRect(const ChineseCalendar& c, int i) {
-    return c.dayGrid()->cellRect((i - 1) % 7 + 1, (i - 1) / 7 + 1);
 }
 
 // May 2013: the 16th holds two windows, the 31st one; June 3rd one more.
@@ -35,6 +28,23 @@ DayMarks SampleMarks() {
     marks.Add({2013, 5, 31}, "个股 第1周期 +14天");
     marks.Add({2013, 6, 3}, "鲁卡斯 F 3");
     return marks;
+}
+
+std::string MarksOf(const ChineseCalendar& c, int i) {
+    return c.shownMonth().Cell(i).Marks;
+}
+
+// The tooltip the grid shows over cell i; empty when it leaves the event to its parents.
+QString ToolTipOver(ChineseCalendar& c, int i) {
+    QToolTip::hideText();
+    const QPoint at = CellRect(c, i).center();
+    QHelpEvent event(QEvent::ToolTip, at, Grid(c).mapToGlobal(at));
+    QApplication::sendEvent(&Grid(c), &event);
+    if (!event.isAccepted()) return {};
+    if (!QTest::qWaitFor([] { return QToolTip::isVisible(); })) return QStringLiteral("not shown");
+    const QString text = QToolTip::text();
+    QToolTip::hideText();
+    return text;
 }
 
 bool IsMarkColour(QColor colour) {
@@ -56,20 +66,20 @@ void CalendarMarksTest::marksFollowTheShownMonth() {
     ChineseCalendar c;
     c.setDateValue(Day(2013, 5, 20));
     for (int i = 1; i <= kDayCells; ++i)
-        QCOMPARE(c.cell(i).Marks, std::string());
+        QCOMPARE(c.shownMonth().Cell(i).Marks, std::string());
     c.setMarks(SampleMarks());
-    QCOMPARE(c.cell(CellOf(c, 16)).Marks, std::string("斐波那契 F 2\n波浪 0.382"));
-    QCOMPARE(c.cell(CellOf(c, 31)).Marks, std::string("个股 第1周期 +14天"));
-    QCOMPARE(c.cell(CellOf(c, 3)).Marks, std::string());
+    QCOMPARE(MarksOf(c, CellOf(c, 16)), std::string("斐波那契 F 2\n波浪 0.382"));
+    QCOMPARE(MarksOf(c, CellOf(c, 31)), std::string("个股 第1周期 +14天"));
+    QCOMPARE(MarksOf(c, CellOf(c, 3)), std::string());
 
     c.setDateValue(Day(2013, 6, 10));  // the next month brings its own
-    QCOMPARE(c.cell(CellOf(c, 3)).Marks, std::string("鲁卡斯 F 3"));
-    QCOMPARE(c.cell(CellOf(c, 16)).Marks, std::string());
+    QCOMPARE(MarksOf(c, CellOf(c, 3)), std::string("鲁卡斯 F 3"));
+    QCOMPARE(MarksOf(c, CellOf(c, 16)), std::string());
 
     c.setMarks(DayMarks());  // a cleared page
-    QCOMPARE(c.cell(CellOf(c, 3)).Marks, std::string());
+    QCOMPARE(MarksOf(c, CellOf(c, 3)), std::string());
     c.setDateValue(Day(2013, 5, 20));
-    QCOMPARE(c.cell(CellOf(c, 16)).Marks, std::string());
+    QCOMPARE(MarksOf(c, CellOf(c, 16)), std::string());
 }
 
 void CalendarMarksTest::tooltipListsTheWindows() {
@@ -79,24 +89,14 @@ void CalendarMarksTest::tooltipListsTheWindows() {
     QVERIFY(QTest::qWaitForWindowExposed(&c));
     c.setDateValue(Day(2013, 5, 20));
     c.setMarks(SampleMarks());
-    const int marked = CellOf(c, 16);
-    QCOMPARE(c.markToolTip(marked), QStringLiteral("斐波那契 F 2\n波浪 0.382"));
-    QCOMPARE(c.markToolTip(CellOf(c, 17)), QString());
-
     // The grid's tooltip event shows them; an unmarked cell leaves the event to the parents.
-    const QPoint at = CellRect(c, marked).center();
-    QHelpEvent onMarked(QEvent::ToolTip, at, c.dayGrid()->mapToGlobal(at));
-    QApplication::sendEvent(c.dayGrid(), &onMarked);
-    QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), QStringLiteral("斐波那契 F 2\n波浪 0.382"));
-    QToolTip::hideText();
-    const QPoint plain = CellRect(c, CellOf(c, 17)).center();
-    QHelpEvent onPlain(QEvent::ToolTip, plain, c.dayGrid()->mapToGlobal(plain));
-    QApplication::sendEvent(c.dayGrid(), &onPlain);
-    QVERIFY(!onPlain.isAccepted());
+    const int marked = CellOf(c, 16);
+    QCOMPARE(ToolTipOver(c, marked), QStringLiteral("斐波那契 F 2\n波浪 0.382"));
+    QCOMPARE(ToolTipOver(c, CellOf(c, 17)), QString());
+    QCOMPARE(ToolTipOver(c, 40), QString());  // the star sign's cell
 
     c.setMarksVisible(false);
-    QCOMPARE(c.markToolTip(marked), QString());
+    QCOMPARE(ToolTipOver(c, marked), QString());
 }
 
 void CalendarMarksTest::menuItemShowsAndHidesTheMarks() {
@@ -104,11 +104,11 @@ void CalendarMarksTest::menuItemShowsAndHidesTheMarks() {
     c.show();
     QVERIFY(QTest::qWaitForWindowExposed(&c));
     QVERIFY(c.marksVisible());
-    QAction* item = c.marksAction();
+    QMenu& popup = Menu(c, "popupMenu");
+    QAction* item = popup.findChild<QAction*>(QStringLiteral("MenuMarks"));
     QVERIFY(item);
-    QCOMPARE(item->objectName(), QStringLiteral("MenuMarks"));
     QCOMPARE(item->text(), QStringLiteral("显示时间窗口"));
-    QVERIFY(c.popupMenu()->actions().contains(item));
+    QVERIFY(popup.actions().contains(item));
     QVERIFY(item->isCheckable() && item->isChecked());
 
     QSignalSpy changes(&c, &ChineseCalendar::marksVisibleChanged);
@@ -124,12 +124,12 @@ void CalendarMarksTest::menuItemShowsAndHidesTheMarks() {
     QCOMPARE(changes.size(), 2);
 
     // A right click on the grid, with the title shown, opens the menu holding the item.
-    c.setShowTitle(true);
+    QVERIFY(c.look().showTitle);
     const QPoint at = CellRect(c, 10).center();
-    QContextMenuEvent click(QContextMenuEvent::Mouse, at, c.dayGrid()->mapToGlobal(at));
-    QApplication::sendEvent(c.dayGrid(), &click);
-    QVERIFY(c.popupMenu()->isVisible());
-    c.popupMenu()->hide();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, Grid(c).mapToGlobal(at));
+    QApplication::sendEvent(&Grid(c), &click);
+    QVERIFY(popup.isVisible());
+    popup.hide();
 }
 
 void CalendarMarksTest::marksArePainted() {
@@ -140,7 +140,7 @@ void CalendarMarksTest::marksArePainted() {
     c.setDateValue(Day(2013, 5, 20));
     c.setMarks(SampleMarks());
     const auto cornerColour = [&c](int i) {
-        const QImage grid = c.dayGrid()->grab().toImage();
+        const QImage grid = Grid(c).grab().toImage();
         const QRect cell = CellRect(c, i);
         const qreal ratio = grid.devicePixelRatio();
         return grid.pixelColor(

@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 #include <set>
 
+#include "calendar_parts.h"
 #include "widgets/calendar_menus.h"
 #include "widgets/chn_calendar.h"
 #include "widgets/day_grid.h"
@@ -16,6 +17,8 @@
 #include "widgets/up_down.h"
 
 namespace tarnvik {
+
+using namespace calendar_parts;
 
 namespace {
 
@@ -30,12 +33,12 @@ QAction* Item(QMenu* menu, const QString& name) {
 }
 
 QPoint Centre(const ChineseCalendar& c, int column, int row) {
-    return c.dayGrid()->cellRect(column, row).center();
+    return Grid(c).cellRect(column, row).center();
 }
 
 void CloseMenus(const ChineseCalendar& c) {
-    c.monthMenu()->hide();
-    c.yearMenu()->hide();
+    Menu(c, "monthMenu").hide();
+    Menu(c, "yearMenu").hide();
 }
 
 }  // namespace
@@ -89,25 +92,25 @@ void CalendarNavigationTest::spinnerStepsKeepTheDay() {
         ChineseCalendar c;
         c.setDateValue(test.start);
         QSignalSpy changes(&c, &ChineseCalendar::changed);
-        (test.spinner == Month ? c.monthSpin() : c.yearSpin())->step(test.delta);
+        (test.spinner == Month ? &MonthSpin(c) : &YearSpin(c))->step(test.delta);
         const DateValue expected = test.expected == 0 ? test.start : test.expected;
         QVERIFY2(c.dateValue() == expected, test.name);
         QCOMPARE(changes.count(), test.expected == 0 ? 0 : 1);
         const CivilDate shown = DecodeDate(expected);
-        QVERIFY2(c.yearSpin()->position() == shown.year, test.name);
-        QVERIFY2(c.monthSpin()->position() == shown.month, test.name);
-        QCOMPARE(c.yearLabel()->text(), QString::number(shown.year));
+        QVERIFY2(YearSpin(c).position() == shown.year, test.name);
+        QVERIFY2(MonthSpin(c).position() == shown.month, test.name);
+        QCOMPARE(Label(c, "yearLabel").text(), QString::number(shown.year));
     }
 
     // Below year 1 no day exists: the step is refused like one after December 2100.
     ChineseCalendar c;
     c.setDateValue(Day(1, 1, 5));
     QSignalSpy changes(&c, &ChineseCalendar::changed);
-    c.monthSpin()->step(-1);
+    MonthSpin(c).step(-1);
     QCOMPARE(c.dateValue(), Day(1, 1, 5));
     QCOMPARE(changes.count(), 0);
-    QCOMPARE(c.yearSpin()->position(), 1);
-    QCOMPARE(c.monthSpin()->position(), 1);
+    QCOMPARE(YearSpin(c).position(), 1);
+    QCOMPARE(MonthSpin(c).position(), 1);
 }
 
 // The wheel over the grid steps months, up (away from the user) to earlier ones, and stops at
@@ -132,14 +135,14 @@ void CalendarNavigationTest::wheelStepsMonths() {
         c.resize(600, 400);
         c.show();
         c.setDateValue(test.start);
-        const QPointF at = c.dayGrid()->cellRect(3, 3).center();
-        QWheelEvent wheel(at, c.dayGrid()->mapToGlobal(at), QPoint(), QPoint(0, test.angle),
+        const QPointF at = Grid(c).cellRect(3, 3).center();
+        QWheelEvent wheel(at, Grid(c).mapToGlobal(at), QPoint(), QPoint(0, test.angle),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(c.dayGrid(), &wheel);
+        QApplication::sendEvent(&Grid(c), &wheel);
         QVERIFY2(c.dateValue() == test.expected, test.name);
         const CivilDate shown = DecodeDate(test.expected);
-        QVERIFY2(c.monthSpin()->position() == shown.month, test.name);
-        QVERIFY2(c.yearSpin()->position() == shown.year, test.name);
+        QVERIFY2(MonthSpin(c).position() == shown.month, test.name);
+        QVERIFY2(YearSpin(c).position() == shown.year, test.name);
     }
 }
 
@@ -172,8 +175,8 @@ void CalendarNavigationTest::yearTextsHoweverTheDateWasReached() {
             QDate start = QDate(test.year, test.month, test.day).addMonths(-monthDelta);
             start = start.addYears(-yearDelta);
             c.setDateValue(Day(start.year(), start.month(), start.day()));
-            if (monthDelta != 0) c.monthSpin()->step(monthDelta);
-            if (yearDelta != 0) c.yearSpin()->step(yearDelta);
+            if (monthDelta != 0) MonthSpin(c).step(monthDelta);
+            if (yearDelta != 0) YearSpin(c).step(yearDelta);
             if (path == Direct) c.setDateValue(target);
             const QString where = QStringLiteral("%1-%2-%3 path %4")
                                       .arg(test.year)
@@ -181,10 +184,11 @@ void CalendarNavigationTest::yearTextsHoweverTheDateWasReached() {
                                       .arg(test.day)
                                       .arg(static_cast<int>(path));
             QVERIFY2(c.dateValue() == target, qPrintable(where));
-            QVERIFY2(c.cell(kYearCycleCell).DayText == test.yearName, qPrintable(where));
-            QVERIFY2(c.cell(kAnimalCell).DayText == test.animal, qPrintable(where));
-            QVERIFY2(c.selectedLabel()->text().startsWith(QString::fromUtf8(test.summary)),
-                     qPrintable(where + " " + c.selectedLabel()->text()));
+            QVERIFY2(c.shownMonth().Cell(kYearCycleCell).DayText == test.yearName,
+                     qPrintable(where));
+            QVERIFY2(c.shownMonth().Cell(kAnimalCell).DayText == test.animal, qPrintable(where));
+            QVERIFY2(Label(c, "selectedLabel").text().startsWith(QString::fromUtf8(test.summary)),
+                     qPrintable(where + " " + Label(c, "selectedLabel").text()));
         }
     }
 }
@@ -193,11 +197,11 @@ void CalendarNavigationTest::monthMenuItemsAndTags() {
     ChineseCalendar c;
     c.show();  // the menus are built with the window
     QVERIFY(QTest::qWaitForWindowExposed(&c));
-    const QList<QAction*> items = c.monthMenu()->actions();
+    const QList<QAction*> items = Menu(c, "monthMenu").actions();
     QCOMPARE(items.size(), 14);
     QCOMPARE(items[0]->objectName(), QStringLiteral("MenuMonth_ToDay"));
     QCOMPARE(items[0]->text(), QStringLiteral("今日"));
-    QCOMPARE(c.monthMenu()->defaultAction(), items[0]);
+    QCOMPARE(Menu(c, "monthMenu").defaultAction(), items[0]);
     QVERIFY(items[0]->font().bold());
     QVERIFY(items[1]->isSeparator());
     QCOMPARE(items[1]->objectName(), QStringLiteral("MenuMonth_ToDay_"));
@@ -214,7 +218,7 @@ void CalendarNavigationTest::yearMenuItemsAndTags() {
     ChineseCalendar c;
     c.show();
     QVERIFY(QTest::qWaitForWindowExposed(&c));
-    QMenu* menu = c.yearMenu();
+    QMenu* menu = &Menu(c, "yearMenu");
     const QList<QAction*> items = menu->actions();
     QCOMPARE(items.size(), 24);  // 今日, -, 历史日期, -, 20 decades
     QCOMPARE(items[0]->objectName(), QStringLiteral("MenuYear_ToDay"));
@@ -276,20 +280,20 @@ void CalendarNavigationTest::menuPicksKeepTheDay() {
     c.show();
     QVERIFY(QTest::qWaitForWindowExposed(&c));
     c.setDateValue(Day(2012, 1, 30));
-    Item(c.monthMenu(), QStringLiteral("MenuMonth_1"))->trigger();  // February
+    Item(&Menu(c, "monthMenu"), QStringLiteral("MenuMonth_1"))->trigger();  // February
     QCOMPARE(c.dateValue(), Day(2012, 2, 29));
     c.setDateValue(Day(2013, 1, 30));
-    Item(c.monthMenu(), QStringLiteral("MenuMonth_1"))->trigger();
+    Item(&Menu(c, "monthMenu"), QStringLiteral("MenuMonth_1"))->trigger();
     QCOMPARE(c.dateValue(), Day(2013, 2, 28));
 
-    QMenu* history = Item(c.yearMenu(), QStringLiteral("MenuYear_History"))->menu();
+    QMenu* history = Item(&Menu(c, "yearMenu"), QStringLiteral("MenuYear_History"))->menu();
     QMenu* century = Item(history, QStringLiteral("MenuYear_History_1710"))->menu();
     Item(century, QStringLiteral("MenuYear_History_1720"))->trigger();
     QCOMPARE(c.dateValue(), Day(1720, 2, 28));
-    QCOMPARE(c.yearSpin()->position(), 1720);
+    QCOMPARE(YearSpin(c).position(), 1720);
 
     const DateValue before = NowLocal();
-    Item(c.yearMenu(), QStringLiteral("MenuYear_ToDay"))->trigger();
+    Item(&Menu(c, "yearMenu"), QStringLiteral("MenuYear_ToDay"))->trigger();
     QVERIFY(c.dateValue() >= before && c.dateValue() <= NowLocal());
 }
 
@@ -298,15 +302,15 @@ void CalendarNavigationTest::titlePartsOpenTheirMenus() {
     c.show();
     QVERIFY(QTest::qWaitForWindowExposed(&c));
     c.setDateValue(Day(2015, 3, 18));
-    QTest::mouseClick(c.monthLabel(), Qt::LeftButton);
-    QVERIFY(c.monthMenu()->isVisible());
+    QTest::mouseClick(&Label(c, "monthLabel"), Qt::LeftButton);
+    QVERIFY(Menu(c, "monthMenu").isVisible());
     CloseMenus(c);
-    QTest::mouseClick(c.yearLabel(), Qt::LeftButton);
-    QVERIFY(c.yearMenu()->isVisible());
+    QTest::mouseClick(&Label(c, "yearLabel"), Qt::LeftButton);
+    QVERIFY(Menu(c, "yearMenu").isVisible());
     CloseMenus(c);
     // A right click on the year or month parts pops up their menu as well.
-    for (const auto& [part, menu] :
-         {std::pair{c.yearLabel(), c.yearMenu()}, std::pair{c.monthLabel(), c.monthMenu()}}) {
+    for (const auto& [part, menu] : {std::pair{&Label(c, "yearLabel"), &Menu(c, "yearMenu")},
+                                     std::pair{&Label(c, "monthLabel"), &Menu(c, "monthMenu")}}) {
         QContextMenuEvent rightClick(QContextMenuEvent::Mouse, {2, 2},
                                      part->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(part, &rightClick);
@@ -315,8 +319,8 @@ void CalendarNavigationTest::titlePartsOpenTheirMenus() {
     }
     // The summary line does nothing.
     QSignalSpy changes(&c, &ChineseCalendar::changed);
-    QTest::mouseClick(c.selectedLabel(), Qt::LeftButton);
-    QVERIFY(!c.monthMenu()->isVisible() && !c.yearMenu()->isVisible());
+    QTest::mouseClick(&Label(c, "selectedLabel"), Qt::LeftButton);
+    QVERIFY(!Menu(c, "monthMenu").isVisible() && !Menu(c, "yearMenu").isVisible());
     QCOMPARE(changes.count(), 0);
 }
 
@@ -327,12 +331,12 @@ void CalendarNavigationTest::todayLinkSetsNowEachTime() {
     c.setDateValue(Day(2015, 3, 18));
     QSignalSpy changes(&c, &ChineseCalendar::changed);
     const DateValue before = NowLocal();
-    QTest::mouseClick(c.todayLink(), Qt::LeftButton);
+    QTest::mouseClick(&Label(c, "todayLink"), Qt::LeftButton);
     QVERIFY(c.dateValue() >= before);
     QTest::qWait(5);  // the time of day moves on
-    QTest::mouseClick(c.todayLink(), Qt::LeftButton);
+    QTest::mouseClick(&Label(c, "todayLink"), Qt::LeftButton);
     QCOMPARE(changes.count(), 2);
-    QTest::mouseClick(c.todayLink(), Qt::RightButton);
+    QTest::mouseClick(&Label(c, "todayLink"), Qt::RightButton);
     QCOMPARE(changes.count(), 2);
 }
 
@@ -340,27 +344,27 @@ void CalendarNavigationTest::rightClickOnTheGrid() {
     ChineseCalendar c;
     c.show();
     QVERIFY(QTest::qWaitForWindowExposed(&c));
-    DayGrid* grid = c.dayGrid();
+    DayGrid* grid = &Grid(c);
     auto rightClick = [&] {
         const QPoint at = Centre(c, 3, 3);
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, grid->mapToGlobal(at));
         QApplication::sendEvent(grid, &event);
     };
-    c.setShowTitle(false);
+    CalendarLook look = c.look();
+    look.showTitle = false;
+    c.setLook(look);
     rightClick();
-    QVERIFY(c.yearMenu()->isVisible());
+    QVERIFY(Menu(c, "yearMenu").isVisible());
+    QVERIFY(!Menu(c, "popupMenu").isVisible());
     CloseMenus(c);
 
-    c.setShowTitle(true);
+    // With the title the control's own menu opens.
+    look.showTitle = true;
+    c.setLook(look);
     rightClick();
-    QVERIFY(!c.yearMenu()->isVisible());
-    QMenu own;
-    own.addAction(QStringLiteral("own"));
-    c.setPopupMenu(&own);
-    rightClick();
-    QVERIFY(own.isVisible());
-    QVERIFY(!c.yearMenu()->isVisible());
-    own.hide();
+    QVERIFY(!Menu(c, "yearMenu").isVisible());
+    QVERIFY(Menu(c, "popupMenu").isVisible());
+    Menu(c, "popupMenu").hide();
 }
 
 void CalendarNavigationTest::clicksOnCellsWithoutADayChangeNothing() {
@@ -373,10 +377,10 @@ void CalendarNavigationTest::clicksOnCellsWithoutADayChangeNothing() {
     const QPoint cells[] = {{4, 5} /* cell 32 */,     {2, 6}, {5, 6} /* star sign */, {3, 0},
                             {0, 2} /* week number */, {8, 2}};
     for (const QPoint& cell : cells) {
-        QTest::mouseClick(c.dayGrid(), Qt::LeftButton, {}, Centre(c, cell.x(), cell.y()));
+        QTest::mouseClick(&Grid(c), Qt::LeftButton, {}, Centre(c, cell.x(), cell.y()));
         QCOMPARE(c.dateValue(), x);
-        QCOMPARE(c.dayGrid()->col(), 4);
-        QCOMPARE(c.dayGrid()->row(), 3);
+        QCOMPARE(Grid(c).col(), 4);
+        QCOMPARE(Grid(c).row(), 3);
     }
     QCOMPARE(changes.count(), 0);
 }
@@ -387,10 +391,10 @@ void CalendarNavigationTest::clickingTheSelectedDayDropsTheTimeOfDay() {
     QVERIFY(QTest::qWaitForWindowExposed(&c));
     c.setDateValue(Day(2015, 3, 18) + 0.5);
     QSignalSpy changes(&c, &ChineseCalendar::changed);
-    QTest::mouseClick(c.dayGrid(), Qt::LeftButton, {}, Centre(c, 4, 3));
+    QTest::mouseClick(&Grid(c), Qt::LeftButton, {}, Centre(c, 4, 3));
     QCOMPARE(c.dateValue(), Day(2015, 3, 18));
     QCOMPARE(changes.count(), 1);
-    QTest::mouseClick(c.dayGrid(), Qt::LeftButton, {}, Centre(c, 4, 3));
+    QTest::mouseClick(&Grid(c), Qt::LeftButton, {}, Centre(c, 4, 3));
     QCOMPARE(changes.count(), 1);
 }
 
@@ -425,22 +429,22 @@ void CalendarNavigationTest::arrowKeysMoveOnlyBetweenDays() {
     };
     for (const Case& test : cases) {
         c.setDateValue(test.start);
-        const int row = c.dayGrid()->row();
-        const int column = c.dayGrid()->col();
-        QTest::keyClick(c.dayGrid(), test.key, test.modifiers);
+        const int row = Grid(c).row();
+        const int column = Grid(c).col();
+        QTest::keyClick(&Grid(c), test.key, test.modifiers);
         const DateValue expected = test.expected == 0 ? test.start : test.expected;
         QCOMPARE(c.dateValue(), expected);
         if (test.expected == 0) {
-            QCOMPARE(c.dayGrid()->row(), row);
-            QCOMPARE(c.dayGrid()->col(), column);
+            QCOMPARE(Grid(c).row(), row);
+            QCOMPARE(Grid(c).col(), column);
         }
     }
 
     // A refused move still reports a click: with the pointer on the current day it selects.
     c.setDateValue(Day(2015, 3, 1));
-    QCursor::setPos(c.dayGrid()->mapToGlobal(Centre(c, 1, 1)));
+    QCursor::setPos(Grid(c).mapToGlobal(Centre(c, 1, 1)));
     QSignalSpy selects(&c, &ChineseCalendar::dateSelected);
-    QTest::keyClick(c.dayGrid(), Qt::Key_Left);
+    QTest::keyClick(&Grid(c), Qt::Key_Left);
     QCOMPARE(selects.count(), 1);
 }
 
@@ -449,7 +453,7 @@ void CalendarNavigationTest::singleClickOnAnotherDayEventOrder() {
     c.show();
     QVERIFY(QTest::qWaitForWindowExposed(&c));
     c.setDateValue(Day(2015, 3, 18));  // row 3, column 4
-    DayGrid* grid = c.dayGrid();
+    DayGrid* grid = &Grid(c);
     QTest::mouseClick(grid, Qt::LeftButton, {}, Centre(c, 4, 3));  // sets MousePressed
 
     QStringList events;
@@ -470,7 +474,7 @@ void CalendarNavigationTest::keysAfterAPressFireDateClickUntilThePointerLeaves()
     c.show();
     QVERIFY(QTest::qWaitForWindowExposed(&c));
     c.setDateValue(Day(2015, 3, 18));
-    DayGrid* grid = c.dayGrid();
+    DayGrid* grid = &Grid(c);
     QSignalSpy clicks(&c, &ChineseCalendar::dateClicked);
     QTest::keyClick(grid, Qt::Key_Right);
     QCOMPARE(clicks.count(), 0);  // no press yet
@@ -479,7 +483,7 @@ void CalendarNavigationTest::keysAfterAPressFireDateClickUntilThePointerLeaves()
     QTest::keyClick(grid, Qt::Key_Right);
     QCOMPARE(clicks.count(), 1);
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(c.yearLabel(), &leave);  // leaving any part clears the flag
+    QApplication::sendEvent(&Label(c, "yearLabel"), &leave);  // leaving any part clears the flag
     QTest::keyClick(grid, Qt::Key_Right);
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(c.dateValue(), Day(2015, 3, 20));

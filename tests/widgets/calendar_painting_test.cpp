@@ -1,8 +1,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
-#include <set>
 
+#include "calendar_parts.h"
 #include "widgets/blend_picture.h"
 #include "widgets/chn_calendar.h"
 #include "widgets/day_grid.h"
@@ -12,15 +12,12 @@
 
 namespace tarnvik {
 
+using namespace calendar_parts;
+
 namespace {
 
 DateValue Day(int year, int month, int day) {
     return TryEncodeDate(year, month, day).value();
-}
-
-QRgb Pixel(Colour c) {
-    return qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                static_cast<int>((c >> 16) & 0xFF));
 }
 
 // Pixels of the rectangle with the colour, give or take a little anti-aliasing.
@@ -37,14 +34,59 @@ int CountNear(const QImage& image, const QRect& rect, QRgb colour, int tolerance
     return count;
 }
 
-QImage GridImage(ChineseCalendar& c) {
-    return c.dayGrid()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+// The bounds of the pixels in which two pictures of one size differ; empty when none do.
+QRect Differences(const QImage& a, const QImage& b) {
+    QRect bounds;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) bounds |= QRect(x, y, 1, 1);
+    return bounds;
 }
 
-QImage Picture(int w, int h, QRgb colour) {
+QImage GridImage(ChineseCalendar& c) {
+    return Picture(Grid(c));
+}
+
+QImage Filled(int w, int h, QRgb colour) {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(colour);
     return image;
+}
+
+void ChangeLook(ChineseCalendar& c, const std::function<void(CalendarLook&)>& change) {
+    CalendarLook look = c.look();
+    change(look);
+    c.setLook(look);
+}
+
+// The picture with one pixel no longer white, so that ExpectBlendedWithin passes over it.
+QImage WithoutPixel(QImage image, QPoint at) {
+    image.setPixel(at, qRgb(0, 0, 0));
+    return image;
+}
+
+QRgb Blended(QRgb under, QRgb picture, int percent) {
+    return qRgb(BlendChannel(qRed(under), qRed(picture), percent),
+                BlendChannel(qGreen(under), qGreen(picture), percent),
+                BlendChannel(qBlue(under), qBlue(picture), percent));
+}
+
+// Where the background shows: the white pixels of the calendar without a picture. Each must
+// show the picture blended in inside the area, and be left as it was outside it.
+void ExpectBlendedWithin(const QImage& plain, const QImage& shown, const QRect& area, QRgb picture,
+                         int percent) {
+    int inside = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) {
+            if (plain.pixel(x, y) != qRgb(255, 255, 255)) continue;
+            const bool in = area.contains(x, y);
+            inside += in;
+            const QRgb expected =
+                in ? Blended(plain.pixel(x, y), picture, percent) : plain.pixel(x, y);
+            if (shown.pixel(x, y) != expected)
+                QFAIL(qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
+        }
+    QVERIFY(inside > 100);
 }
 
 }  // namespace
@@ -56,22 +98,19 @@ class CalendarPaintingTest : public QObject {
     void weekendDayNumbersAreRed();
     void selectedCellShowsTheGradientAndFrame();
     void hideSelectionShowsItOnlyWithFocus();
-    void ownerDrawHandlersReplaceOrSuppressALine();
-    void ownerDrawHandlersAreToldTheSelectedCellWhenItsMarkIsHidden();
-    void backgroundWithoutPicture();
+    void largeYearAndMonthBehindTheGrid();
     void pictureIsPlacedAndBlended();
-    void backgroundIsRebuiltOnlyWhenItChanges();
     void layoutWithoutTitle();
     void titlePartsKeepTheirPlaces();
 };
 
 void CalendarPaintingTest::weekendDayNumbersAreRed() {
     ChineseCalendar c;
-    c.setColorTitleWeekEnd(0x00FF00);  // the weekday titles only
+    ChangeLook(c, [](CalendarLook& l) { l.weekendTitleColour = 0x00FF00; });  // the titles only
     c.setDateValue(Day(2015, 3, 18));  // 1 March is a Sunday, 2 March a Monday
     const QImage grid = GridImage(c);
-    const QRect sunday = c.dayGrid()->cellRect(1, 1);
-    const QRect monday = c.dayGrid()->cellRect(2, 1);
+    const QRect sunday = Grid(c).cellRect(1, 1);
+    const QRect monday = Grid(c).cellRect(2, 1);
     const QRect upperSunday(sunday.topLeft(), QSize(sunday.width(), sunday.height() / 2));
     const QRect upperMonday(monday.topLeft(), QSize(monday.width(), monday.height() / 2));
     QVERIFY(CountNear(grid, upperSunday, qRgb(255, 0, 0)) > 3);
@@ -83,9 +122,10 @@ void CalendarPaintingTest::selectedCellShowsTheGradientAndFrame() {
     ChineseCalendar c;
     c.setDateValue(Day(2015, 3, 18));  // row 3, column 4
     const QImage grid = GridImage(c);
-    const QRect cell = c.dayGrid()->cellRect(4, 3);
-    QCOMPARE(grid.pixel(cell.topLeft()), Pixel(c.colorSelectedFrame()));
-    QCOMPARE(grid.pixel(cell.bottomRight()), Pixel(c.colorSelectedFrame()));
+    const QRect cell = Grid(c).cellRect(4, 3);
+    const QRgb frame = Pixel(c.look().selectionFrameColour);
+    QCOMPARE(grid.pixel(cell.topLeft()), frame);
+    QCOMPARE(grid.pixel(cell.bottomRight()), frame);
     // Inside the frame, down the left edge where no text is: one band colour per pixel row.
     const auto bands = GradientBands(cell.height(), 256, {0, 174, 83}, {0, 213, 101});
     for (const GradientBand& band : bands)
@@ -95,198 +135,147 @@ void CalendarPaintingTest::selectedCellShowsTheGradientAndFrame() {
                      qRgb(band.colour.r, band.colour.g, band.colour.b));
         }
     // Other day cells have no green.
-    const QRect other = c.dayGrid()->cellRect(5, 3);
+    const QRect other = Grid(c).cellRect(5, 3);
     QCOMPARE(CountNear(grid, other.adjusted(0, 0, 0, -other.height() / 2), qRgb(0, 190, 90), 20),
              0);
 }
 
+// The selected day shows its gradient and frame, unless hideSelection hides them while the grid
+// lacks the focus.
 void CalendarPaintingTest::hideSelectionShowsItOnlyWithFocus() {
-    ChineseCalendar c;
-    c.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&c));
-    c.setDateValue(Day(2015, 3, 18));
-    c.setHideSelection(true);
-    c.setFocus();  // the grid does not have the focus
-    QVERIFY(!c.dayGrid()->hasFocus());
-    const QRect cell = c.dayGrid()->cellRect(4, 3);
-    const QPoint edge = cell.topLeft() + QPoint(2, 2);
-    QVERIFY(CountNear(GridImage(c), cell, Pixel(c.colorSelectedFrame()), 0) == 0);
-    QVERIFY(qGreen(GridImage(c).pixel(edge)) > 230);  // background, no gradient
-    c.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&c));
-    c.dayGrid()->setFocus();
-    QVERIFY(c.dayGrid()->hasFocus());
-    QCOMPARE(GridImage(c).pixel(cell.topLeft()), Pixel(c.colorSelectedFrame()));
-    QVERIFY(qRed(GridImage(c).pixel(edge)) == 0);
-}
-
-void CalendarPaintingTest::ownerDrawHandlersReplaceOrSuppressALine() {
-    ChineseCalendar c;
-    c.setDateValue(Day(2015, 3, 18));
-    struct Call {
-        int day;
-        QRect r;
-        bool selected;
-        QString text;
-    };
-    std::vector<Call> dateCalls;
-    c.setOnDrawDateCell([&](ChineseCalendar& sender, int day, QPainter&, QRect& r, bool selected,
-                            QString& text, bool& defaultDraw) {
-        QCOMPARE(&sender, &c);
-        QVERIFY(defaultDraw);
-        dateCalls.push_back({day, r, selected, text});
-        if (day == 18) text = QStringLiteral("x");
-    });
-    c.setOnDrawCnDateCell([](ChineseCalendar&, int day, QPainter&, QRect&, bool, QString&,
-                             bool& defaultDraw) { defaultDraw = day != 18; });
-    const QImage grid = GridImage(c);
-    QCOMPARE(dateCalls.size(), std::size_t{31});
-    const auto selected = std::find_if(dateCalls.begin(), dateCalls.end(),
-                                       [](const Call& call) { return call.selected; });
-    QVERIFY(selected != dateCalls.end());
-    QCOMPARE(selected->day, 18);
-    QCOMPARE(selected->text, QStringLiteral("18"));
-    QCOMPARE(selected->r, QRect(QPoint(0, 0), c.dayGrid()->cellRect(4, 3).size()));
-    // The lower line's handler drew nothing by itself: no frame either, the gradient stays.
-    const QRect cell = c.dayGrid()->cellRect(4, 3);
-    QVERIFY(grid.pixel(cell.topLeft()) != Pixel(c.colorSelectedFrame()));
-    QCOMPARE(qRed(grid.pixel(cell.topLeft() + QPoint(1, 1))), 0);
-}
-
-// The handlers learn which cell is the grid's current one; whether the control shows its own
-// gradient and frame there (HideSelection without focus) is a separate matter.
-void CalendarPaintingTest::ownerDrawHandlersAreToldTheSelectedCellWhenItsMarkIsHidden() {
     struct Case {
         bool hideSelection;
-        bool gradientShown;
+        bool gridFocused;
+        bool shown;
     };
-    for (const Case& test : {Case{false, true}, Case{true, false}}) {
+    for (const Case& test :
+         {Case{false, false, true}, Case{true, false, false}, Case{true, true, true}}) {
         ChineseCalendar c;
-        c.setDateValue(Day(2015, 3, 18));  // row 3, column 4; the grid has no focus
-        c.setHideSelection(test.hideSelection);
-        std::set<int> dateSelected, cnDateSelected;
-        c.setOnDrawDateCell(
-            [&](ChineseCalendar&, int day, QPainter&, QRect&, bool selected, QString&, bool&) {
-                if (selected) dateSelected.insert(day);
-            });
-        c.setOnDrawCnDateCell(
-            [&](ChineseCalendar&, int day, QPainter&, QRect&, bool selected, QString&, bool&) {
-                if (selected) cnDateSelected.insert(day);
-            });
+        c.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&c));
+        c.setDateValue(Day(2015, 3, 18));
+        ChangeLook(c, [&](CalendarLook& l) { l.hideSelection = test.hideSelection; });
+        if (test.gridFocused) {
+            c.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&c));
+            Grid(c).setFocus();
+        } else {
+            c.setFocus();
+        }
+        QCOMPARE(Grid(c).hasFocus(), test.gridFocused);
         const QImage grid = GridImage(c);
-        QCOMPARE(dateSelected, std::set<int>{18});
-        QCOMPARE(cnDateSelected, std::set<int>{18});
-        const QRect cell = c.dayGrid()->cellRect(4, 3);
-        QCOMPARE(grid.pixel(cell.topLeft()) == Pixel(c.colorSelectedFrame()), test.gradientShown);
-        QCOMPARE(qRed(grid.pixel(cell.topLeft() + QPoint(2, 2))) == 0, test.gradientShown);
+        const QRect cell = Grid(c).cellRect(4, 3);
+        const QRgb frame = Pixel(c.look().selectionFrameColour);
+        QCOMPARE(grid.pixel(cell.topLeft()) == frame, test.shown);
+        QCOMPARE(CountNear(grid, cell, frame, 0) > 0, test.shown);
+        // The gradient's green without red, or the background.
+        const QRgb edge = grid.pixel(cell.topLeft() + QPoint(2, 2));
+        QCOMPARE(qRed(edge) == 0, test.shown);
+        QCOMPARE(qGreen(edge) > 230, !test.shown);
     }
 }
 
-void CalendarPaintingTest::backgroundWithoutPicture() {
+// The large year and month are drawn behind the grid only, each in its band and colour.
+void CalendarPaintingTest::largeYearAndMonthBehindTheGrid() {
     ChineseCalendar c;
     c.show();  // laid out
     QVERIFY(QTest::qWaitForWindowExposed(&c));
     c.setDateValue(Day(2015, 3, 18));
-    QVERIFY(c.pictureBitmap().isNull());
-    const QImage back = c.backBitmap();
-    QCOMPARE(back.pixel(20, 30), qRgb(255, 255, 255));
-    // The large year in its band, the month below; nothing of them outside the grid.
-    QVERIFY(CountNear(back, {8, 46, 298, 73}, Pixel(c.colorBackYear()), 8) > 50);
-    QVERIFY(CountNear(back, {8, 113, 298, 113}, Pixel(c.colorBackMonth()), 4) > 50);
-    QCOMPARE(CountNear(back, {8, 226, 298, 20}, Pixel(c.colorBackMonth()), 4), 0);
-    c.setShowBackYearMonth(false);
-    QCOMPARE(CountNear(c.backBitmap(), {8, 46, 298, 180}, qRgb(255, 255, 255), 0), 298 * 180);
+    Grid(c).clearFocus();
+    const QImage shown = Picture(c);
+    ChangeLook(c, [](CalendarLook& l) { l.showBackYearMonth = false; });
+    const QImage without = Picture(c);
+    const QRect numbers = Differences(shown, without);
+    QVERIFY(!numbers.isEmpty());
+    QVERIFY(Grid(c).geometry().contains(numbers));
+    QVERIFY(CountNear(shown, {8, 46, 298, 73}, Pixel(c.look().backYearColour), 8) > 50);
+    QVERIFY(CountNear(shown, {8, 113, 298, 113}, Pixel(c.look().backMonthColour), 4) > 50);
 }
 
 void CalendarPaintingTest::pictureIsPlacedAndBlended() {
     ChineseCalendar c;
     c.setDateValue(Day(2015, 3, 18));
-    const QImage plain = c.backBitmap().convertToFormat(QImage::Format_RGB32);
-    const QPoint centre(156, 126);  // in the small centred picture
-    const QPoint margin(20, 30);
+    const QImage plain = Picture(c);
 
-    QImage picture = Picture(20, 10, qRgb(200, 0, 0));
-    picture.setPixel(19, 9, qRgb(255, 255, 255));  // white inside the picture stays out too
-    c.setCenter(true);
-    c.setBackground(picture);
-    QCOMPARE(c.pictureBitmap().size(), c.size());
-    QImage back = c.backBitmap();
-    const QRgb before = plain.pixel(centre);
-    QCOMPARE(back.pixel(centre),
-             qRgb(BlendChannel(qRed(before), 200, 50), BlendChannel(qGreen(before), 0, 50),
-                  BlendChannel(qBlue(before), 0, 50)));
-    QCOMPARE(back.pixel(margin), plain.pixel(margin));
-    QCOMPARE(back.pixel(146 + 19, 121 + 9), plain.pixel(146 + 19, 121 + 9));
-
-    for (const auto& [alpha, weight] : {std::pair{100, 0}, std::pair{0, 0}, std::pair{150, 50}}) {
-        c.setAlphaBlend(alpha);
-        QCOMPARE(qGreen(c.backBitmap().pixel(centre)), BlendChannel(qGreen(before), 0, weight));
+    // A small picture centred: white inside it is the key colour and stays out too.
+    const QRgb red = qRgb(200, 0, 0);
+    QImage picture = Filled(100, 60, red);
+    picture.setPixel(99, 59, qRgb(255, 255, 255));
+    ChangeLook(c, [&](CalendarLook& l) {
+        l.picture = picture;
+        l.centrePicture = true;
+    });
+    const QRect centred(106, 96, 100, 60);
+    const QImage keyAside = WithoutPixel(plain, centred.bottomRight());
+    ExpectBlendedWithin(keyAside, Picture(c), centred, red, 50);
+    QCOMPARE(Picture(c).pixel(centred.bottomRight()), plain.pixel(centred.bottomRight()));
+    // The weight is the percentage BlendPicture takes.
+    for (const int alpha : {100, 0, 150}) {
+        ChangeLook(c, [&](CalendarLook& l) { l.pictureAlpha = alpha; });
+        ExpectBlendedWithin(keyAside, Picture(c), centred, red, alpha);
     }
 
+    // At its natural size at the top-left corner, whose colour is the key there.
+    const QRgb blue = qRgb(0, 0, 200);
+    QImage corner = Filled(100, 60, blue);
+    corner.setPixel(0, 0, qRgb(0, 200, 0));
+    ChangeLook(c, [&](CalendarLook& l) {
+        l.pictureAlpha = 50;
+        l.picture = corner;
+        l.centrePicture = false;
+    });
+    ExpectBlendedWithin(WithoutPixel(plain, {0, 0}), Picture(c), {0, 0, 100, 60}, blue, 50);
+    QCOMPARE(Picture(c).pixel(0, 0), plain.pixel(0, 0));
+
     // Stretched from the top-left corner: a square fills 253 x 253, the corner colour is the key.
-    c.setAlphaBlend(50);
-    QImage square = Picture(10, 10, qRgb(0, 0, 200));
+    QImage square = Filled(10, 10, blue);
     square.setPixel(0, 0, qRgb(0, 200, 0));
-    c.setCenter(false);
-    c.setStretch(true);
-    c.setBackground(square);
-    back = c.backBitmap();
-    const QPoint inside(60, 200);
-    const QRgb under = plain.pixel(inside);
-    QCOMPARE(back.pixel(inside),
-             qRgb(BlendChannel(qRed(under), 0, 50), BlendChannel(qGreen(under), 0, 50),
-                  BlendChannel(qBlue(under), 200, 50)));
-    QCOMPARE(back.pixel(290, 30), plain.pixel(290, 30));  // right of the picture
-    QCOMPARE(back.pixel(1, 1), plain.pixel(1, 1));        // the key corner
+    ChangeLook(c, [&](CalendarLook& l) {
+        l.picture = square;
+        l.stretchPicture = true;
+    });
+    const QImage stretched = Picture(c);
+    QImage smoothedCornerAside = plain;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            smoothedCornerAside.setPixel(x, y, qRgb(0, 0, 0));
+    ExpectBlendedWithin(smoothedCornerAside, stretched, {0, 0, 253, 253}, blue, 50);
+    QCOMPARE(stretched.pixel(1, 1), plain.pixel(1, 1));  // the key corner
 
-    c.setBackground(QImage());
-    QVERIFY(c.pictureBitmap().isNull());
-    QCOMPARE(c.backBitmap().pixel(margin), plain.pixel(margin));
-}
-
-void CalendarPaintingTest::backgroundIsRebuiltOnlyWhenItChanges() {
-    ChineseCalendar c;
-    c.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&c));
-    c.setDateValue(Day(2015, 3, 18));
-    const qint64 key = c.backBitmap().cacheKey();
-    c.repaint();
-    c.dayGrid()->repaint();
-    c.setColorTitleWeek(0x123456);  // a grid repaint only
-    c.setHideSelection(true);
-    c.dayGrid()->repaint();
-    QCOMPARE(c.backBitmap().cacheKey(), key);
-    c.setColorBackYear(0x00FF00);
-    QVERIFY(c.backBitmap().cacheKey() != key);
+    ChangeLook(c, [](CalendarLook& l) { l.picture = QImage(); });
+    QCOMPARE(Picture(c), plain);
 }
 
 void CalendarPaintingTest::layoutWithoutTitle() {
     ChineseCalendar c;
-    c.setShowTitle(false);
-    QCOMPARE(c.dayGrid()->geometry(), QRect(2, 2, 309, 249));
-    QVERIFY(!c.monthSpin()->isVisibleTo(&c));
-    QCOMPARE(c.dayGrid()->popupMenu(), c.yearMenu());
-    c.setShowTitle(true);
-    QCOMPARE(c.dayGrid()->geometry(), QRect(8, 40, 298, 186));
-    QVERIFY(c.yearSpin()->isVisibleTo(&c));
-    QCOMPARE(c.dayGrid()->popupMenu(), nullptr);
+    c.show();  // with its title
+    QVERIFY(QTest::qWaitForWindowExposed(&c));
+    ChangeLook(c, [](CalendarLook& l) { l.showTitle = false; });
+    QCOMPARE(Grid(c).geometry(), QRect(2, 2, 309, 249));
+    QVERIFY(!MonthSpin(c).isVisibleTo(&c));
+    QCOMPARE(Grid(c).popupMenu(), &Menu(c, "yearMenu"));
+    ChangeLook(c, [](CalendarLook& l) { l.showTitle = true; });
+    QCOMPARE(Grid(c).geometry(), QRect(8, 40, 298, 186));
+    QVERIFY(YearSpin(c).isVisibleTo(&c));
+    QCOMPARE(Grid(c).popupMenu(), nullptr);
 }
 
 void CalendarPaintingTest::titlePartsKeepTheirPlaces() {
     ChineseCalendar c;
-    QCOMPARE(c.todayLink()->pos(), QPoint(272, 18));
-    QCOMPARE(c.yearLabel()->pos(), QPoint(120, 0));
-    QCOMPARE(c.selectedLabel()->pos(), QPoint(10, 236));
-    QCOMPARE(c.monthSpin()->pos(), QPoint(60, 10));
-    QCOMPARE(c.yearSpin()->pos(), QPoint(220, 10));
-    QVERIFY(c.todayLink()->font().underline());
+    QCOMPARE(Label(c, "todayLink").pos(), QPoint(272, 18));
+    QCOMPARE(Label(c, "yearLabel").pos(), QPoint(120, 0));
+    QCOMPARE(Label(c, "selectedLabel").pos(), QPoint(10, 236));
+    QCOMPARE(MonthSpin(c).pos(), QPoint(60, 10));
+    QCOMPARE(YearSpin(c).pos(), QPoint(220, 10));
+    QVERIFY(Label(c, "todayLink").font().underline());
     // The month number grows to the left and ends before the 月 caption at 45.
+    const QLabel& month = Label(c, "monthLabel");
     c.setDateValue(Day(2015, 3, 18));
-    const int right = c.monthLabel()->geometry().right();
+    const int right = month.geometry().right();
     QVERIFY(right < 45);
     c.setDateValue(Day(2015, 12, 18));
-    QCOMPARE(c.monthLabel()->geometry().right(), right);
-    QVERIFY(c.monthLabel()->x() < 34);
+    QCOMPARE(month.geometry().right(), right);
+    QVERIFY(month.x() < 34);
 }
 
 }  // namespace tarnvik
