@@ -95,6 +95,62 @@ ExactFen ShareOf(std::int64_t amountFen, std::int64_t rate) {
     return {amountFen / kRateUnit * rate + rest / kRateUnit, rest % kRateUnit};
 }
 
+// The proceeds of the sell side price after price, a fen at a time. Each fee, amount × rate /
+// kRateUnit rounded half up, is carried from one price to the next by additions alone: the scan
+// below may pass millions of prices.
+class SellSideWalk {
+  public:
+    SellSideWalk(std::int64_t priceFen, std::int64_t shares, const FeeRates& rates)
+        : amount_(priceFen * shares),
+          shares_(shares),
+          minimumCommission_(rates.minimumCommissionFen),
+          commission_(amount_, shares, rates.commission),
+          transferFee_(amount_, shares, rates.transferFee),
+          stampDuty_(amount_, shares, rates.stampDuty) {}
+
+    std::int64_t proceeds() const {
+        return amount_ - std::max(commission_.fen, minimumCommission_) - transferFee_.fen -
+               stampDuty_.fen;
+    }
+    void next() {
+        amount_ += shares_;
+        for (RoundedFee* fee : {&commission_, &transferFee_, &stampDuty_})
+            fee->next();
+    }
+
+  private:
+    // amount × rate + kRateUnit / 2 = fen × kRateUnit + rest, with 0 <= rest < kRateUnit.
+    struct RoundedFee {
+        RoundedFee(std::int64_t amount, std::int64_t shares, std::int64_t rate)
+            : fen(amount / kRateUnit * rate),
+              stepFen(shares * rate / kRateUnit),
+              stepRest(shares * rate % kRateUnit) {
+            const std::int64_t part = amount % kRateUnit * rate + kRateUnit / 2;
+            fen += part / kRateUnit;
+            rest = part % kRateUnit;
+        }
+        void next() {
+            fen += stepFen;
+            rest += stepRest;
+            if (rest >= kRateUnit) {
+                ++fen;
+                rest -= kRateUnit;
+            }
+        }
+        std::int64_t fen;
+        std::int64_t rest = 0;
+        std::int64_t stepFen;  // what one fen more on the price adds: shares × rate
+        std::int64_t stepRest;
+    };
+
+    std::int64_t amount_;
+    std::int64_t shares_;
+    std::int64_t minimumCommission_;
+    RoundedFee commission_;
+    RoundedFee transferFee_;
+    RoundedFee stampDuty_;
+};
+
 // The first value in [low, high] where `test` holds, for a test that once true stays true.
 template <typename Test>
 std::optional<std::int64_t> FirstWhere(std::int64_t low, std::int64_t high, Test test) {
@@ -124,9 +180,6 @@ std::optional<std::int64_t> FirstWhere(std::int64_t low, std::int64_t high, Test
 // add up to nearly 100%.
 std::optional<std::int64_t> BreakEven(const Trade& trade, const FeeRates& rates,
                                       std::int64_t cost) {
-    const auto covers = [&](std::int64_t priceFen) {
-        return ProceedsOf(SideOf(priceFen * kLiPerFen, trade.shares, rates, true)) >= cost;
-    };
     const auto smooth = [&](std::int64_t priceFen) {
         const std::int64_t amount = priceFen * trade.shares;
         const ExactFen commission =
@@ -153,8 +206,9 @@ std::optional<std::int64_t> BreakEven(const Trade& trade, const FeeRates& rates,
         last = FirstWhere(peak, maxFen, [&](std::int64_t p) { return !reach(p); })
                    .value_or(maxFen + 1) -
                1;
-    for (std::int64_t priceFen = first; priceFen <= last; ++priceFen)
-        if (covers(priceFen)) return priceFen;
+    SellSideWalk walk(first, trade.shares, rates);
+    for (std::int64_t priceFen = first; priceFen <= last; ++priceFen, walk.next())
+        if (walk.proceeds() >= cost) return priceFen;
     return std::nullopt;
 }
 

@@ -146,6 +146,9 @@ TEST(ComputePosition, BreakEvenMatchesAnExhaustiveSearch) {
         {1, 1, FeeRates{}},
         {1, 1, {0, 0, 0, 0}},
         {999, 7, {30'000'000, 0, 20'000'000, 10'000'000}},
+        // Rates that take nearly all of the amount: the smooth net climbs a fen in 10^4 prices.
+        {10, 1, {33'330'000, 0, 33'330'000, 33'330'000}},
+        {50, 2, {99'990'000, 0, 0, 0}},
     };
     std::mt19937_64 random(20240519);
     const auto pick = [&](std::int64_t low, std::int64_t high) {
