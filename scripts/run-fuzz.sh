@@ -19,8 +19,9 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 
-# Target and longest input: argument lists and price texts are short; a settings file holds four
-# values (a few hundred bytes); pictures are kept small enough for speed.
+# Target and longest input: argument lists, price texts and trades are short; a banner settings
+# file holds four values (a few hundred bytes), the window's a few dozen; pictures are kept small
+# enough for speed.
 targets=(
     "fuzz_price_text 256"
     "fuzz_cli_arguments 256"
@@ -28,6 +29,8 @@ targets=(
     "fuzz_banner_picture 16384"
     "fuzz_text_encoding 4096"
     "fuzz_quotes_reader 8192"
+    "fuzz_position_calculator 256"
+    "fuzz_window_settings 4096"
 )
 
 mkdir -p build-fuzz/artifacts build-fuzz/logs
