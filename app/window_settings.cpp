@@ -65,7 +65,9 @@ std::optional<QColor> ReadColour(const QSettings& file, const QString& key) {
     if (!text) return std::nullopt;
     const QColor colour = QColor::fromString(*text);
     if (!colour.isValid()) return std::nullopt;
-    return colour;
+    // As the file keeps a colour: opaque, eight bits a channel ("#AARRGGBB" and
+    // "#RRRGGGBBB" read too).
+    return QColor(colour.rgb());
 }
 
 std::optional<LogLook> ReadLog(const QSettings& file, const char* group) {
@@ -75,6 +77,10 @@ std::optional<LogLook> ReadLog(const QSettings& file, const char* group) {
     QFont font;
     if (!fontText || !font.fromString(*fontText) || !text || !background) return std::nullopt;
     if (font.pointSizeF() > 200 || font.pixelSize() > 300) return std::nullopt;
+    // QFont reads some texts it cannot write back (a stray NUL, an overlong number): such a
+    // font is a damaged value, not one to carry on.
+    QFont again;
+    if (!again.fromString(font.toString()) || again != font) return std::nullopt;
     return LogLook{font, *text, *background};
 }
 
@@ -92,9 +98,12 @@ std::optional<QRect> ReadGeometry(const QSettings& file) {
 std::optional<QDateTime> ReadPicker(const QSettings& file, const char* key) {
     const std::optional<QString> text = ReadString(file, QString::fromLatin1(key));
     if (!text) return std::nullopt;
-    const QDateTime value = QDateTime::fromString(*text, Qt::ISODate);
+    QDateTime value = QDateTime::fromString(*text, Qt::ISODate);
     if (!value.isValid() || value.date().year() < 1 || value.date().year() > 9999)
         return std::nullopt;
+    // Whole seconds, as the file is written ("18:45.00002" reads as 18:45:00.001).
+    const QTime time = value.time();
+    value.setTime(QTime(time.hour(), time.minute(), time.second()));
     return value;
 }
 

@@ -2,6 +2,7 @@
 // what is read is written and read back unchanged, and a file that was not read whole is kept
 // aside byte for byte. Files live in a scratch directory of their own.
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -28,16 +29,18 @@ QString ScratchTemplate() {
 struct Scratch {
     std::unique_ptr<QGuiApplication> application;
     QTemporaryDir directory{ScratchTemplate()};
-    // A new name for every input: QSettings keeps what it parsed of a path and trusts it while
-    // the file's size and time stay the same, as they may from one input to the next.
-    std::uint64_t runs = 0;
+    std::int64_t runs = 0;
 };
 Scratch* scratch = nullptr;
 
+// QSettings keeps what it parsed of a path and trusts it while the file's size and time stay the
+// same, as they may from one input to the next: every input's file gets a time of its own.
 bool Write(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size() && file.flush();
+           file.write(bytes) == bytes.size() && file.flush() &&
+           file.setFileTime(QDateTime::fromMSecsSinceEpoch(++scratch->runs * 1000),
+                            QFileDevice::FileModificationTime);
 }
 
 QByteArray Read(const QString& path) {
@@ -74,14 +77,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     scratch = new Scratch;
     scratch->application = std::make_unique<QGuiApplication>(*argc, *argv);
     if (!scratch->directory.isValid()) std::abort();
+    std::atexit([] { scratch->directory.remove(); });
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QDir directory(scratch->directory.path());
-    const QString run = QString::number(++scratch->runs);
-    const QString path = directory.filePath(run + QStringLiteral(".conf"));
-    const QString copy = directory.filePath(run + QStringLiteral("-written.conf"));
+    const QString path = directory.filePath(QStringLiteral("tarnvik.conf"));
+    const QString copy = directory.filePath(QStringLiteral("written.conf"));
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     FUZZ_CHECK(Write(path, bytes));
 

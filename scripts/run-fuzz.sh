@@ -54,7 +54,7 @@ for entry in "${targets[@]}"; do
     fi
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
     rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)
-    summary+=("$(printf '%-22s %-6s %12s runs %9s exec/s' "$target" "$status" "${runs:-?}" "${rate:-?}")")
+    summary+=("$(printf '%-26s %-6s %12s runs %9s exec/s' "$target" "$status" "${runs:-?}" "${rate:-?}")")
 done
 
 printf '%s\n' "${summary[@]}"

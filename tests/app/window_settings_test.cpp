@@ -263,6 +263,34 @@ class WindowSettingsTest : public QObject {
         QCOMPARE(read.remindDayBefore, key.startsWith("export/") ? defaults.remindDayBefore : true);
     }
 
+    // What is read is what the next write keeps: a value the file would not hold as read is
+    // made to fit (or, for a font, not taken), so the next run reads the same.
+    void whatIsReadSurvivesItsOwnWrite_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("picker to a fraction of a minute") << "pickers/focalDate"
+                                                          << "1990-12-19T18:45.00002";
+        QTest::newRow("transparent colour") << "logs/price/text"
+                                            << "#80102030";
+        QTest::newRow("twelve bits a channel") << "logs/price/background"
+                                               << "#000008000";
+        QTest::newRow("font QFont cannot write back")
+            << "logs/price/font"
+            << QString("Noto Sans CJK") + QChar(0) +
+                   "SC,14,-1,5,400,0,0,0,0,0,0,0,8888888888888888888888888888880,0,0,1";
+    }
+    void whatIsReadSurvivesItsOwnWrite() {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QVERIFY(WindowSettings(path()).save(SampleState(dir.path())));
+        QSettings(path(), QSettings::IniFormat).setValue(key, value);
+        const WindowState read = WindowSettings(path()).load();
+        const QString again = dir.filePath("again.conf");
+        QVERIFY(WindowSettings(again).save(read));
+        QVERIFY(WindowSettings(again).load() == read);
+        QFile::remove(again);
+    }
+
     void aTooSmallOrHugeWindowIsNotRestored() {
         for (const QRect rect : {QRect(0, 0, 100, 100), QRect(0, 0, 100000, 800)}) {
             WindowState state;
