@@ -11,6 +11,12 @@ inline constexpr const char* kAlreadyRunningCaption = "运行";
 inline constexpr const char* kAlreadyRunning = "该程序已经有一个在运行中！";
 inline constexpr const char* kSaveCancelled = "保存文件名为空！";
 
+// 工具 → 记事本 and 计算器 when no such desktop program is installed.
+inline constexpr const char* kNoTextEditor =
+    "没有找到可用的记事本程序（文本编辑器），请先安装一个，例如 gedit 或 mousepad。";
+inline constexpr const char* kNoCalculator =
+    "没有找到可用的计算器程序，请先安装一个，例如 gnome-calculator 或 galculator。";
+
 // Exporting the time windows of a projection page.
 inline constexpr const char* kExportWhichPage =
     "请在“大盘波浪”或“螺旋历法”页导出：导出的是当前页推演出的时间窗口。";

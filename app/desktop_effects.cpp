@@ -20,15 +20,14 @@ constexpr const char* kCalculators[] = {
     "gnome-calculator", "kcalc",        "galculator", "mate-calc",
     "qalculate-gtk",    "qalculate-qt", "xcalc"};
 
+// False when none of them is installed or none would start.
 template <std::size_t N>
-void StartFirstInstalled(const char* const (&candidates)[N]) {
+bool StartFirstInstalled(const char* const (&candidates)[N]) {
     for (const char* candidate : candidates) {
         const QString path = QStandardPaths::findExecutable(QString::fromLatin1(candidate));
-        if (!path.isEmpty()) {
-            QProcess::startDetached(path, {});
-            return;
-        }
+        if (!path.isEmpty() && QProcess::startDetached(path, {})) return true;
     }
+    return false;
 }
 
 void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text) {
@@ -97,11 +96,9 @@ std::optional<QColor> DesktopEffects::askColor(QWidget* parent, const QColor& in
     return color;
 }
 
-void DesktopEffects::startProgram(Program program) {
-    if (program == Program::kTextEditor)
-        StartFirstInstalled(kTextEditors);
-    else
-        StartFirstInstalled(kCalculators);
+bool DesktopEffects::startProgram(Program program) {
+    if (program == Program::kTextEditor) return StartFirstInstalled(kTextEditors);
+    return StartFirstInstalled(kCalculators);
 }
 
 void DesktopEffects::openUrl(const QUrl& url) {

@@ -19,7 +19,7 @@ class DesktopEffects : public UiEffects {
     std::optional<QString> askOpenFileName(QWidget* parent, const QString& filter) override;
     std::optional<QFont> askFont(QWidget* parent, const QFont& initial) override;
     std::optional<QColor> askColor(QWidget* parent, const QColor& initial) override;
-    void startProgram(Program program) override;
+    bool startProgram(Program program) override;
     void openUrl(const QUrl& url) override;
 
   private:

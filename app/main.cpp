@@ -6,6 +6,8 @@
 #include "app/desktop_effects.h"
 #include "app/icons.h"
 #include "app/main_window.h"
+#include "app/quit_signals.h"
+#include "app/settings_keeper.h"
 #include "app/single_instance.h"
 #include "app/window_settings.h"
 #include "widgets/font_faces.h"
@@ -22,6 +24,11 @@ int main(int argc, char** argv) {
     tarnvik::InstallFaceSubstitutions();
     tarnvik::UseChineseForQt(application);
 
+    // From here on a shutdown, logout or Ctrl+C ends the program through its event loop.
+    tarnvik::QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &tarnvik::QuitSignals::received, &application,
+                     &QCoreApplication::quit);
+
     tarnvik::DesktopEffects effects(tarnvik::UnattendedFromEnvironment());
     tarnvik::SingleInstanceGuard guard;
     const auto lock = guard.TryAcquire();
@@ -36,12 +43,14 @@ int main(int argc, char** argv) {
 
     tarnvik::MainWindow window(effects);
     tarnvik::ApplyIcons(window);
-    const tarnvik::WindowSettings settings(tarnvik::WindowSettings::defaultFilePath());
-    window.applyState(settings.load());
+    // Settings are written as they change and once more at the end, however it comes.
+    tarnvik::SettingsKeeper keeper(
+        tarnvik::WindowSettings(tarnvik::WindowSettings::defaultFilePath()), window);
+    keeper.restore();
+    QObject::connect(&quitSignals, &tarnvik::QuitSignals::received, &keeper,
+                     [&keeper] { keeper.saveNow(); });
     window.show();
     application.exec();
-    if (!settings.save(window.state()))
-        std::fprintf(stderr, "tarnvik: could not write the settings to %s\n",
-                     settings.filePath().toLocal8Bit().constData());
+    keeper.saveNow();
     return 0;
 }

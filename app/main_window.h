@@ -97,6 +97,7 @@ class ChartWindow;
 class PositionCalculatorDialog;
 class OutputLog;
 class LinkImage;
+class PageAnchors;
 class ChineseCalendar;
 class DateTimePicker;
 class UiEffects;
@@ -224,6 +225,7 @@ class MainWindow : public QMainWindow {
     void buildCalendarPage();
     void buildAboutPage();
     void buildStatusBar();
+    void fitBannerStrip();  // the strip takes room only while a banner has a picture
     void attachEditMenu(QWidget* widget);
     void refreshClock();
     void setUpTimeWindows();  // calendar marks and export of the date commands' runs
@@ -242,6 +244,7 @@ class MainWindow : public QMainWindow {
     QString lastSaveName_;
     std::optional<QFont> lastFont_;
     std::unique_ptr<BannerFlow> banners_;             // fills leftBanner and rightBanner on showing
+    PageAnchors* centralAnchors_ = nullptr;           // places the banner strip and the pages
     ChartWindow* chartWindow_ = nullptr;              // made on first use, a child of this window
     PositionCalculatorDialog* calculator_ = nullptr;  // likewise; kept when closed
     std::optional<PositionTexts> calculatorRates_;    // remembered rates for the calculator

@@ -81,10 +81,14 @@ void MainWindow::onShowAboutPage() {
 }
 
 void MainWindow::onOpenTextEditor() {
-    effects_.startProgram(UiEffects::Program::kTextEditor);
+    if (!effects_.startProgram(UiEffects::Program::kTextEditor))
+        effects_.showMessage(this, FromUtf8(texts::kApplicationTitle),
+                             FromUtf8(texts::kNoTextEditor));
 }
 void MainWindow::onOpenCalculator() {
-    effects_.startProgram(UiEffects::Program::kCalculator);
+    if (!effects_.startProgram(UiEffects::Program::kCalculator))
+        effects_.showMessage(this, FromUtf8(texts::kApplicationTitle),
+                             FromUtf8(texts::kNoCalculator));
 }
 void MainWindow::onOpenHelp() {
     effects_.openUrl(QUrl(FromUtf8(texts::kHelpPage)));

@@ -299,9 +299,20 @@ void MainWindow::buildPages(QWidget* central) {
     }
     (new PageAnchors(*aboutPage, kPageSize))->anchor(aboutText, PageAnchors::Anchor::kGrowBoth);
 
-    auto* anchors = new PageAnchors(*central, {kClientWidth, kBannerHeight + kTabsHeight});
-    anchors->anchor(bannerStrip, PageAnchors::Anchor::kGrowWidth);
-    anchors->anchor(pages, PageAnchors::Anchor::kGrowBoth);
+    centralAnchors_ = new PageAnchors(*central, {kClientWidth, kBannerHeight + kTabsHeight});
+    centralAnchors_->anchor(bannerStrip, PageAnchors::Anchor::kGrowWidth);
+    centralAnchors_->anchor(pages, PageAnchors::Anchor::kGrowBoth);
+    for (LinkImage* banner : {leftBanner, rightBanner})
+        connect(banner, &LinkImage::pictureChanged, this, &MainWindow::fitBannerStrip);
+    fitBannerStrip();
+}
+
+void MainWindow::fitBannerStrip() {
+    const bool pictures = !leftBanner->picture().isNull() || !rightBanner->picture().isNull();
+    const int height = pictures ? kBannerHeight : 0;
+    bannerStrip->setVisible(pictures);
+    centralAnchors_->rebase(bannerStrip, {0, 0, kClientWidth, height});
+    centralAnchors_->rebase(pages, {0, height, kClientWidth, kBannerHeight + kTabsHeight - height});
 }
 
 void MainWindow::buildPricePage() {
@@ -335,6 +346,9 @@ void MainWindow::buildPricePage() {
     fourDecimalsButton = new QRadioButton(FromUtf8("保留4位"), decimalsGroup);
     fourDecimalsButton->setGeometry(10, 40, 124, 20);
     twoDecimalsButton->setChecked(true);
+    // The number of decimals is an input of the price commands like the two prices: a command
+    // already run is worth running again.
+    connect(twoDecimalsButton, &QRadioButton::toggled, this, &MainWindow::enablePriceButtons);
 
     // The price buttons stand 10 px higher than the window was laid down with, so that the clear
     // button below them lies inside the page instead of beyond its bottom edge.

@@ -16,6 +16,12 @@ void PageAnchors::anchor(QWidget* child, Anchor how) {
     place();
 }
 
+void PageAnchors::rebase(QWidget* child, QRect base) {
+    for (Placed& p : placed_)
+        if (p.child == child) p.base = base;
+    place();
+}
+
 void PageAnchors::keepOthersRight() {
     for (QWidget* child : container_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const bool known = std::any_of(placed_.begin(), placed_.end(),

@@ -21,6 +21,8 @@ class PageAnchors : public QObject {
     PageAnchors(QWidget& container, QSize baseSize);
 
     void anchor(QWidget* child, Anchor how);
+    // Lays an anchored child out anew from another place at the base size.
+    void rebase(QWidget* child, QRect base);
     // Every direct child not anchored yet keeps its distance to the right edge.
     void keepOthersRight();
 

@@ -43,9 +43,9 @@ class UiEffects {
     virtual std::optional<QFont> askFont(QWidget* parent, const QFont& initial) = 0;
     virtual std::optional<QColor> askColor(QWidget* parent, const QColor& initial) = 0;
 
-    // Starts a desktop program of the given kind; a failure is not reported.
+    // Starts a desktop program of the given kind; false when none is installed or none started.
     enum class Program { kTextEditor, kCalculator };
-    virtual void startProgram(Program program) = 0;
+    virtual bool startProgram(Program program) = 0;
     // Opens a web address in the default browser; a failure is not reported.
     virtual void openUrl(const QUrl& url) = 0;
 };

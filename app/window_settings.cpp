@@ -2,9 +2,14 @@
 
 #include "widgets/qt_text.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <filesystem>
+#include <system_error>
 #include <variant>
 
 namespace tarnvik {
@@ -29,6 +34,9 @@ constexpr const char* kTransferFeeKey = "calculator/transferFee";
 constexpr int kLargestExtent = 16384;
 constexpr int kSmallestWidth = 880;
 constexpr int kSmallestHeight = 488;
+
+// Names tried for a copy of a damaged file when one of the same second exists.
+constexpr int kAsideAttempts = 100;
 
 QString Key(const char* group, const char* field) {
     return QString::fromLatin1(group) + u'/' + QString::fromLatin1(field);
@@ -57,7 +65,9 @@ std::optional<QColor> ReadColour(const QSettings& file, const QString& key) {
     if (!text) return std::nullopt;
     const QColor colour = QColor::fromString(*text);
     if (!colour.isValid()) return std::nullopt;
-    return colour;
+    // As the file keeps a colour: opaque, eight bits a channel ("#AARRGGBB" and
+    // "#RRRGGGBBB" read too).
+    return QColor(colour.rgb());
 }
 
 std::optional<LogLook> ReadLog(const QSettings& file, const char* group) {
@@ -67,6 +77,10 @@ std::optional<LogLook> ReadLog(const QSettings& file, const char* group) {
     QFont font;
     if (!fontText || !font.fromString(*fontText) || !text || !background) return std::nullopt;
     if (font.pointSizeF() > 200 || font.pixelSize() > 300) return std::nullopt;
+    // QFont reads some texts it cannot write back (a stray NUL, an overlong number): such a
+    // font is a damaged value, not one to carry on.
+    QFont again;
+    if (!again.fromString(font.toString()) || again != font) return std::nullopt;
     return LogLook{font, *text, *background};
 }
 
@@ -84,9 +98,12 @@ std::optional<QRect> ReadGeometry(const QSettings& file) {
 std::optional<QDateTime> ReadPicker(const QSettings& file, const char* key) {
     const std::optional<QString> text = ReadString(file, QString::fromLatin1(key));
     if (!text) return std::nullopt;
-    const QDateTime value = QDateTime::fromString(*text, Qt::ISODate);
+    QDateTime value = QDateTime::fromString(*text, Qt::ISODate);
     if (!value.isValid() || value.date().year() < 1 || value.date().year() > 9999)
         return std::nullopt;
+    // Whole seconds, as the file is written ("18:45.00002" reads as 18:45:00.001).
+    const QTime time = value.time();
+    value.setTime(QTime(time.hour(), time.minute(), time.second()));
     return value;
 }
 
@@ -107,7 +124,23 @@ std::optional<PositionTexts> ReadFeeRates(const QSettings& file) {
         *field = text->toStdString();
     }
     if (std::holds_alternative<std::string>(ReadPositionTexts(rates))) return std::nullopt;
+    rates.buyPrice = rates.sellPrice = rates.shares = {};
     return rates;
+}
+
+// What the file at `path` is before QSettings opens it: a reader must not wait on a pipe or a
+// device, nor take a file it cannot open for an empty one.
+SettingsFileCondition ConditionBeforeReading(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) return SettingsFileCondition::kAbsent;
+    if (!info.isFile()) return SettingsFileCondition::kUnreadable;
+    QFile probe(path);
+    if (!probe.open(QIODevice::ReadOnly)) return SettingsFileCondition::kUnreadable;
+    return SettingsFileCondition::kRead;
+}
+
+std::filesystem::path ToPath(const QString& file) {
+    return std::filesystem::path(QFile::encodeName(file).toStdString());
 }
 
 }  // namespace
@@ -117,10 +150,19 @@ QString WindowSettings::defaultFilePath() {
            QStringLiteral("/tarnvik/tarnvik.conf");
 }
 
-WindowState WindowSettings::load() const {
-    WindowState state;
+SettingsRead WindowSettings::read() const {
+    SettingsRead result;
+    result.condition = ConditionBeforeReading(filePath_);
+    if (result.condition != SettingsFileCondition::kRead) return result;
     const QSettings file(filePath_, QSettings::IniFormat);
-    if (file.status() != QSettings::NoError) return state;  // damaged or unreadable: defaults
+    // A line QSettings cannot parse costs only that line: the keys of the others are read. It
+    // parses a section when first asked for one of its keys, and only then finds its faults.
+    file.allKeys();
+    if (file.status() == QSettings::FormatError)
+        result.condition = SettingsFileCondition::kDamaged;
+    else if (file.status() != QSettings::NoError)
+        result.condition = SettingsFileCondition::kUnreadable;
+    WindowState& state = result.state;
 
     const QVariant decimals = file.value(QString::fromLatin1(kDecimalsKey));
     bool isNumber = false;
@@ -140,10 +182,35 @@ WindowState WindowSettings::load() const {
     state.feeRates = ReadFeeRates(file);
     state.marksVisible = ReadSwitch(file, kMarksVisibleKey).value_or(state.marksVisible);
     state.remindDayBefore = ReadSwitch(file, kRemindDayBeforeKey).value_or(state.remindDayBefore);
-    return state;
+    return result;
+}
+
+std::optional<QString> WindowSettings::keepAside(SettingsFileCondition condition) const {
+    if (condition == SettingsFileCondition::kAbsent || condition == SettingsFileCondition::kRead)
+        return std::nullopt;
+    const QString stem = filePath_ + QStringLiteral(".damaged-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (int attempt = 1; attempt <= kAsideAttempts; ++attempt) {
+        const QString aside =
+            attempt == 1 ? stem : stem + QStringLiteral("-") + QString::number(attempt);
+        const QFileInfo taken(aside);
+        if (taken.exists() || taken.isSymLink()) continue;
+        std::error_code error;
+        // std::filesystem, not QFile: QFile::rename falls back to copying, which would open
+        // (and wait on) a pipe.
+        if (condition == SettingsFileCondition::kDamaged)
+            std::filesystem::copy_file(ToPath(filePath_), ToPath(aside), error);
+        else
+            std::filesystem::rename(ToPath(filePath_), ToPath(aside), error);
+        if (!error) return aside;
+        if (error != std::errc::file_exists) return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 bool WindowSettings::save(const WindowState& state) const {
+    // What cannot be read is not written over (QSettings would read it first, or wait on it).
+    if (ConditionBeforeReading(filePath_) == SettingsFileCondition::kUnreadable) return false;
     QDir().mkpath(QFileInfo(filePath_).absolutePath());
     QSettings file(filePath_, QSettings::IniFormat);
     file.setValue(QString::fromLatin1(kDecimalsKey), QString::number(state.decimals));

@@ -17,6 +17,8 @@ struct LogLook {
     QFont font;
     QColor text;
     QColor background;
+
+    friend bool operator==(const LogLook&, const LogLook&) = default;
 };
 
 // What the window remembers between runs. A missing value means "as the window builds it" (and
@@ -33,11 +35,27 @@ struct WindowState {
     std::optional<PositionTexts> feeRates;  // only the four rate fields are used
     bool marksVisible = true;
     bool remindDayBefore = false;  // exported calendar events remind a day before
+
+    friend bool operator==(const WindowState&, const WindowState&) = default;
 };
 
-// Reads and writes the window's state in an INI file. Reading never fails: a damaged or
-// unreadable file gives the defaults, a value of the wrong type or out of range its default.
-// Writing changes only the keys below, so settings of a newer version stay in the file.
+// What reading the settings file found.
+enum class SettingsFileCondition {
+    kAbsent,      // no file yet
+    kRead,        // read whole
+    kDamaged,     // read, but some lines could not be: their keys have their defaults
+    kUnreadable,  // not readable, or not a regular file: every key has its default
+};
+
+struct SettingsRead {
+    WindowState state;
+    SettingsFileCondition condition = SettingsFileCondition::kAbsent;
+};
+
+// Reads and writes the window's state in an INI file. Reading never fails: every key that can be
+// read counts, a damaged line or a value of the wrong type or out of range gives its key's
+// default, and an unreadable file all the defaults. Writing changes only the keys below, so
+// settings of a newer version stay in the file.
 class WindowSettings {
   public:
     explicit WindowSettings(QString filePath) : filePath_(std::move(filePath)) {}
@@ -46,9 +64,15 @@ class WindowSettings {
     static QString defaultFilePath();
 
     const QString& filePath() const { return filePath_; }
-    WindowState load() const;
+    SettingsRead read() const;
+    WindowState load() const { return read().state; }
     // False when the file could not be written.
     bool save(const WindowState& state) const;
+
+    // Keeps a file that was not read whole beside itself before anything is written over it:
+    // a damaged file is copied, an unreadable one (or what is no regular file) moved, to
+    // <file>.damaged-<date>-<time>. The copy's path, or nullopt when it could not be kept.
+    std::optional<QString> keepAside(SettingsFileCondition condition) const;
 
   private:
     QString filePath_;

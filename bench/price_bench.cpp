@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "price/position_calculator.h"
 #include "price/price_commands.h"
 
 namespace {
@@ -24,5 +25,18 @@ BENCHMARK(BM_PriceCommand<tarnvik::HighDown>)->Name("HighDown");
 BENCHMARK(BM_PriceCommand<tarnvik::LowUp>)->Name("LowUp");
 BENCHMARK(BM_PriceCommand<tarnvik::Resistance>)->Name("Resistance");
 BENCHMARK(BM_PriceCommand<tarnvik::Support>)->Name("Support");
+
+// The position calculator, break-even included: with the market's rates, and with rates that take
+// all but 3·10^-8 of the amount, where the search for the break-even passes 3·10^7 prices.
+void BM_Position(benchmark::State& state, tarnvik::Trade trade, tarnvik::FeeRates rates) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tarnvik::ComputePosition(trade, rates));
+}
+
+BENCHMARK_CAPTURE(BM_Position, MarketRates, tarnvik::Trade{20'479'095, 20'499'990, 1},
+                  tarnvik::FeeRates{});
+BENCHMARK_CAPTURE(BM_Position, NearlyAllTaken, tarnvik::Trade{10, 1'000, 1},
+                  tarnvik::FeeRates{99'999'997, 0, 0, 0})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

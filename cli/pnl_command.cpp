@@ -40,13 +40,14 @@ const std::string_view kPnlUsage =
 CommandResult RunPnl(Arguments arguments) {
     std::vector<std::string> rest(arguments.begin(), arguments.end());
     const FeeRates defaults;
-    constexpr const char* kPrice = "a positive price with at most 3 decimals";
+    const std::string price =
+        "a price from 0.001 to " + std::to_string(kMaxPriceLi / 1000) + " with at most 3 decimals";
     constexpr const char* kRate = "a rate from 0 to 1 with at most 8 decimals";
     Trade trade;
-    trade.buyPriceLi = DecimalOption(rest, "--buy", 3, kMaxPriceLi, 1, std::nullopt, kPrice);
-    trade.sellPriceLi = DecimalOption(rest, "--sell", 3, kMaxPriceLi, 1, std::nullopt, kPrice);
-    trade.shares =
-        DecimalOption(rest, "--shares", 0, kMaxShares, 1, std::nullopt, "a positive whole number");
+    trade.buyPriceLi = DecimalOption(rest, "--buy", 3, kMaxPriceLi, 1, std::nullopt, price);
+    trade.sellPriceLi = DecimalOption(rest, "--sell", 3, kMaxPriceLi, 1, std::nullopt, price);
+    trade.shares = DecimalOption(rest, "--shares", 0, kMaxShares, 1, std::nullopt,
+                                 "a whole number from 1 to " + std::to_string(kMaxShares));
     FeeRates rates;
     rates.commission =
         DecimalOption(rest, "--commission", 8, kRateUnit, 0, defaults.commission, kRate);

@@ -1,6 +1,7 @@
 #include "price/position_calculator.h"
 
 #include <algorithm>
+#include <compare>
 #include <iterator>
 
 namespace tarnvik {
@@ -66,25 +67,149 @@ std::int64_t ReturnHundredths(std::int64_t net, std::int64_t cost) {
     return net < 0 ? -hundredths : hundredths;
 }
 
-// The lowest sell price in fen at which the trade does not lose. Proceeds grow with the price
-// (fees are far below the amount), so a search finds it; rounding of the three fees can make
-// them dip by a fen or two between neighbours, so the search ends with a walk down.
+// An exact amount of fen: whole + part / kRateUnit, with 0 <= part < kRateUnit. Amounts up to
+// 10^17 fen times a rate stay exact in 64 bits this way.
+struct ExactFen {
+    std::int64_t whole = 0;
+    std::int64_t part = 0;
+
+    friend auto operator<=>(const ExactFen&, const ExactFen&) = default;
+    friend ExactFen operator+(ExactFen a, ExactFen b) {
+        return Normalised(a.whole + b.whole, a.part + b.part);
+    }
+    friend ExactFen operator-(ExactFen a, ExactFen b) {
+        return Normalised(a.whole - b.whole, a.part - b.part);
+    }
+
+  private:
+    static ExactFen Normalised(std::int64_t whole, std::int64_t part) {
+        if (part >= kRateUnit) return {whole + 1, part - kRateUnit};
+        if (part < 0) return {whole - 1, part + kRateUnit};
+        return {whole, part};
+    }
+};
+
+// amountFen * rate / kRateUnit exactly, for amounts up to 10^17 fen and rates up to kRateUnit.
+ExactFen ShareOf(std::int64_t amountFen, std::int64_t rate) {
+    const std::int64_t rest = (amountFen % kRateUnit) * rate;
+    return {amountFen / kRateUnit * rate + rest / kRateUnit, rest % kRateUnit};
+}
+
+// The proceeds of the sell side price after price, a fen at a time. Each fee, amount × rate /
+// kRateUnit rounded half up, is carried from one price to the next by additions alone: the scan
+// below may pass millions of prices.
+class SellSideWalk {
+  public:
+    SellSideWalk(std::int64_t priceFen, std::int64_t shares, const FeeRates& rates)
+        : amount_(priceFen * shares),
+          shares_(shares),
+          minimumCommission_(rates.minimumCommissionFen),
+          commission_(amount_, shares, rates.commission),
+          transferFee_(amount_, shares, rates.transferFee),
+          stampDuty_(amount_, shares, rates.stampDuty) {}
+
+    std::int64_t proceeds() const {
+        return amount_ - std::max(commission_.fen, minimumCommission_) - transferFee_.fen -
+               stampDuty_.fen;
+    }
+    void next() {
+        amount_ += shares_;
+        for (RoundedFee* fee : {&commission_, &transferFee_, &stampDuty_})
+            fee->next();
+    }
+
+  private:
+    // amount × rate + kRateUnit / 2 = fen × kRateUnit + rest, with 0 <= rest < kRateUnit.
+    struct RoundedFee {
+        RoundedFee(std::int64_t amount, std::int64_t shares, std::int64_t rate)
+            : fen(amount / kRateUnit * rate),
+              stepFen(shares * rate / kRateUnit),
+              stepRest(shares * rate % kRateUnit) {
+            const std::int64_t part = amount % kRateUnit * rate + kRateUnit / 2;
+            fen += part / kRateUnit;
+            rest = part % kRateUnit;
+        }
+        void next() {
+            fen += stepFen;
+            rest += stepRest;
+            if (rest >= kRateUnit) {
+                ++fen;
+                rest -= kRateUnit;
+            }
+        }
+        std::int64_t fen;
+        std::int64_t rest = 0;
+        std::int64_t stepFen;  // what one fen more on the price adds: shares × rate
+        std::int64_t stepRest;
+    };
+
+    std::int64_t amount_;
+    std::int64_t shares_;
+    std::int64_t minimumCommission_;
+    RoundedFee commission_;
+    RoundedFee transferFee_;
+    RoundedFee stampDuty_;
+};
+
+// The first value in [low, high] where `test` holds, for a test that once true stays true.
+template <typename Test>
+std::optional<std::int64_t> FirstWhere(std::int64_t low, std::int64_t high, Test test) {
+    if (low > high || !test(high)) return std::nullopt;
+    while (low < high) {
+        const std::int64_t middle = low + (high - low) / 2;
+        if (test(middle))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
+// The lowest sell price in fen at which the trade does not lose.
+//
+// The net at p fen is not monotonic in p: each fee is rounded on its own and the commission has
+// a minimum, so the net can fall by a fen or two from one price to the next. It stays close to
+// the smooth net s(p), the same sum with unrounded fees: each of the three roundings moves a fee
+// by at most half a fen, so s(p) - 3/2 <= net(p) < s(p) + 3/2. And s is concave (the amount less
+// a linear fee less the larger of a linear fee and the minimum), so each of
+//   reach(p): s(p) + 3/2 > cost   (needed for net(p) >= cost)
+//   sure(p):  s(p) - 3/2 >= cost  (enough for it)
+// holds on one run of prices. The answer therefore lies between the first price that reaches
+// and the first that is sure (or the last that reaches, where none is sure); every price there
+// is tried in turn. With real fee rates the run is a few fen long; it grows only where the rates
+// add up to nearly 100%.
 std::optional<std::int64_t> BreakEven(const Trade& trade, const FeeRates& rates,
                                       std::int64_t cost) {
-    const auto covers = [&](std::int64_t priceFen) {
-        return ProceedsOf(SideOf(priceFen * kLiPerFen, trade.shares, rates, true)) >= cost;
+    const auto smooth = [&](std::int64_t priceFen) {
+        const std::int64_t amount = priceFen * trade.shares;
+        const ExactFen commission =
+            std::max(ShareOf(amount, rates.commission), ExactFen{rates.minimumCommissionFen, 0});
+        return ExactFen{amount, 0} - commission - ShareOf(amount, rates.transferFee) -
+               ShareOf(amount, rates.stampDuty);
     };
+    constexpr ExactFen kRoundings{1, kRateUnit / 2};  // three halves of a fen
+    const ExactFen target{cost, 0};
+    const auto reach = [&](std::int64_t p) { return smooth(p) + kRoundings > target; };
+    const auto sure = [&](std::int64_t p) { return smooth(p) - kRoundings >= target; };
+
     const std::int64_t maxFen = kMaxPriceLi / kLiPerFen;
-    if (!covers(maxFen)) return std::nullopt;
-    std::int64_t low = 0;  // never covers: proceeds of nothing are negative or zero
-    std::int64_t high = maxFen;
-    while (high - low > 1) {
-        const std::int64_t middle = low + (high - low) / 2;
-        (covers(middle) ? high : low) = middle;
-    }
-    while (high > 1 && covers(high - 1))
-        --high;
-    return high;
+    // s rises up to its peak and falls after it.
+    const std::int64_t peak = FirstWhere(1, maxFen - 1, [&](std::int64_t p) {
+                                  return smooth(p + 1) <= smooth(p);
+                              }).value_or(maxFen);
+    if (!reach(peak)) return std::nullopt;
+    const std::int64_t first = *FirstWhere(1, peak, reach);
+    std::int64_t last = 0;
+    if (const auto certain = FirstWhere(first, peak, sure))
+        last = *certain;
+    else
+        last = FirstWhere(peak, maxFen, [&](std::int64_t p) { return !reach(p); })
+                   .value_or(maxFen + 1) -
+               1;
+    SellSideWalk walk(first, trade.shares, rates);
+    for (std::int64_t priceFen = first; priceFen <= last; ++priceFen, walk.next())
+        if (walk.proceeds() >= cost) return priceFen;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -159,6 +284,11 @@ std::variant<PositionInputs, std::string> ReadPositionTexts(const PositionTexts&
         &inputs.rates.transferFee,
     };
     constexpr const char* kRate = "为0到1之间的小数，最多8位小数";
+    // The limits are named, so that a number too large is not taken for a malformed one.
+    const std::string priceRule =
+        "须大于0且不超过" + std::to_string(kMaxPriceLi / 1000) + "元，最多3位小数";
+    const std::string sharesRule =
+        "须为1到" + std::to_string(kMaxShares) + "之间的整数（一手为100股）";
     const struct {
         const std::string* text;
         int decimals;
@@ -167,9 +297,9 @@ std::variant<PositionInputs, std::string> ReadPositionTexts(const PositionTexts&
         std::string_view name;
         std::string_view rule;
     } fields[] = {
-        {&texts.buyPrice, 3, 1, kMaxPriceLi, "买入价格", "须大于0，最多3位小数"},
-        {&texts.sellPrice, 3, 1, kMaxPriceLi, "卖出价格", "须大于0，最多3位小数"},
-        {&texts.shares, 0, 1, kMaxShares, "股数", "须为正整数（一手为100股）"},
+        {&texts.buyPrice, 3, 1, kMaxPriceLi, "买入价格", priceRule},
+        {&texts.sellPrice, 3, 1, kMaxPriceLi, "卖出价格", priceRule},
+        {&texts.shares, 0, 1, kMaxShares, "股数", sharesRule},
         {&texts.commission, 8, 0, kRateUnit, "佣金费率", kRate},
         {&texts.minimumCommission, 2, 0, kMaxPriceLi, "最低佣金", "须为不小于0的金额，最多2位小数"},
         {&texts.stampDuty, 8, 0, kRateUnit, "印花税率", kRate},

@@ -73,6 +73,8 @@ struct PositionTexts {
     std::string minimumCommission;  // yuan
     std::string stampDuty;          // rate
     std::string transferFee;        // rate
+
+    friend bool operator==(const PositionTexts&, const PositionTexts&) = default;
 };
 
 struct PositionInputs {

@@ -21,10 +21,11 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 
-# Target, longest input and further options: argument lists and price texts are short; a settings
-# file holds four values (a few hundred bytes); pictures are kept small enough for speed. The
-# price-data reader gets inputs of 256 KB and may take no more than 4 MB in one piece: a
-# reader whose memory grows faster than its input (a field or a bar per byte) fails at once.
+# Target, longest input and further options: argument lists, price texts and trades are short; a
+# banner settings file holds four values (a few hundred bytes), the window's a few dozen; pictures
+# are kept small enough for speed. The price-data reader gets inputs of 256 KB and may take no
+# more than 4 MB in one piece: a reader whose memory grows faster than its input (a field or a
+# bar per byte) fails at once.
 targets=(
     "fuzz_price_text 256"
     "fuzz_cli_arguments 256"
@@ -34,6 +35,8 @@ targets=(
     "fuzz_quotes_reader 262144 -malloc_limit_mb=4"
     "fuzz_ex_rights_events 4096"
     "fuzz_chart_view 8192"
+    "fuzz_position_calculator 256"
+    "fuzz_window_settings 4096"
 )
 
 # Long inputs the mutations would take long to grow into, for the reader's working corpus (the
@@ -76,7 +79,7 @@ for entry in "${targets[@]}"; do
     fi
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
     rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)
-    summary+=("$(printf '%-22s %-6s %12s runs %9s exec/s' "$target" "$status" "${runs:-?}" "${rate:-?}")")
+    summary+=("$(printf '%-26s %-6s %12s runs %9s exec/s' "$target" "$status" "${runs:-?}" "${rate:-?}")")
 done
 
 printf '%s\n' "${summary[@]}"

@@ -95,13 +95,9 @@ void BannerFlow::LoadBanner(LinkImage& image, const QString& key, const QString&
         if (QFileInfo(localFile).isFile()) picture = ReadPictureFile(localFile, format);
     }
 
-    if (picture) {
-        image.setPicture(*picture);
-        image.setUrl(QString::fromStdString(link));
-    } else {
-        image.setPicture(PlaceholderPicture(image.size(), image.font(), image.devicePixelRatioF()));
-        image.setUrl(FromUtf8(kMakerSite));
-    }
+    // Without a picture the banner stays empty: no stand-in that looks like a broken image.
+    image.setUrl(picture ? QString::fromStdString(link) : QString());
+    image.setPicture(picture.value_or(QImage()));
 }
 
 }  // namespace tarnvik

@@ -33,7 +33,7 @@ class BannerFlow {
     // Fetches settings base + profile + ".rar" into the settings file.
     bool DownloadSettings(const QString& profile);
     // Fills one banner from the settings under `key`, falling back to its cached picture and then
-    // to the placeholder.
+    // to no picture at all.
     void LoadBanner(LinkImage& image, const QString& key, const QString& profile);
 
     int BannersLoaded() const { return bannersLoaded_; }

@@ -16,10 +16,6 @@ inline constexpr std::string_view kRemoteSettingsSuffix = ".rar";
 inline constexpr std::string_view kLeftBannerKey = "fname1";
 inline constexpr std::string_view kRightBannerKey = "fname2";
 
-inline constexpr std::string_view kPlaceholderText = "点击领取神秘大奖！";
-// Where a click on a placeholder leads: the product's own site.
-inline constexpr std::string_view kMakerSite = "https://tarnvik.example.com/";
-
 // Section of the picture addresses and of the click addresses.
 inline std::string PathSection(std::string_view profile) {
     return std::string(profile) + "path";

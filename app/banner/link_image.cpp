@@ -21,6 +21,7 @@ LinkImage::LinkImage(UiEffects& effects, QWidget* parent) : QWidget(parent), eff
 void LinkImage::setPicture(const QImage& picture) {
     picture_ = picture;
     update();
+    emit pictureChanged();
 }
 
 void LinkImage::paintEvent(QPaintEvent*) {

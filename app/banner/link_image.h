@@ -14,7 +14,7 @@ bool IsOpenableLink(const QString& link);
 
 // A banner picture with a hand cursor that opens its URL in the browser when clicked. The picture
 // is drawn at its own size from the top-left corner and cut off at the widget's edges; the widget
-// keeps the size it is given.
+// keeps the size it is given. Without a picture it draws nothing.
 class LinkImage : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString url READ url WRITE setUrl)
@@ -31,6 +31,8 @@ class LinkImage : public QWidget {
   signals:
     // The ordinary click; the URL is opened after it has been handled.
     void clicked();
+    // A picture came or went.
+    void pictureChanged();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -15,8 +15,4 @@ namespace tarnvik {
 std::optional<QImage> DecodePicture(const QByteArray& content, std::string_view format);
 std::optional<QImage> ReadPictureFile(const QString& file, std::string_view format);
 
-// What a banner shows when it has no picture: a white image of the banner's size with a small red
-// square in its corner and the invitation text on top, in `font`.
-QImage PlaceholderPicture(QSize size, const QFont& font, qreal devicePixelRatio = 1.0);
-
 }  // namespace tarnvik

@@ -78,7 +78,11 @@ class FakeEffects : public UiEffects {
         if (color && !color->isValid()) return initial;
         return color;
     }
-    void startProgram(Program program) override { programs.push_back(program); }
+    bool programsInstalled = true;
+    bool startProgram(Program program) override {
+        programs.push_back(program);
+        return programsInstalled;
+    }
     void openUrl(const QUrl& url) override { urls.push_back(url); }
 
   private:

@@ -145,7 +145,7 @@ class IconsTest : public QObject {
         QVERIFY2(withIcons == plain, qPrintable(Describe(withIcons) +
                                                 QStringLiteral("\ninstead of ") + Describe(plain)));
         QCOMPARE(withIcons.window, QSize(880, 488));
-        QCOMPARE(withIcons.page, QSize(878, 376));
+        QCOMPARE(withIcons.page, QSize(878, 376 + 49));  // no banner pictures: no strip
 
         const QPixmap shot = window->grab();
         QCOMPARE(shot.deviceIndependentSize().toSize(), QSize(880, 488));

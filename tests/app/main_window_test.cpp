@@ -78,8 +78,10 @@ class MainWindowTest : public QObject {
         QCOMPARE(window->mainMenu->height(), 22);
         for (QAction* action : window->mainMenu->actions())  // none pushed into an overflow menu
             QVERIFY(window->mainMenu->rect().contains(window->mainMenu->actionGeometry(action)));
-        QCOMPARE(window->bannerStrip->height(), 49);
-        QCOMPARE(window->pages->height(), 398);
+        // No banner pictures here: the strip gives its room to the pages.
+        QVERIFY(!window->bannerStrip->isVisible());
+        QCOMPARE(window->bannerStrip->height(), 0);
+        QCOMPARE(window->pages->geometry(), QRect(0, 0, 880, 447));
         QCOMPARE(window->pages->tabPosition(), QTabWidget::South);
         const QStringList captions = {"数值运算", "大盘波浪", "螺旋历法", "万年历", "关于"};
         const QList<QWidget*> pages = {window->pricePage, window->wavePage, window->spiralPage,
@@ -91,18 +93,37 @@ class MainWindowTest : public QObject {
         }
         QCOMPARE(window->pages->currentWidget(), window->pricePage);
         window->pages->setCurrentWidget(window->wavePage);  // lay out a page that has been shown
-        QCOMPARE(window->wavePage->size(), QSize(878, 376));
+        QCOMPARE(window->wavePage->size(), QSize(878, 376 + 49));  // with the strip's room
         // Every widget of every page lies inside its page, reachable by the mouse.
         for (QWidget* page : pages) {
             for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                QVERIFY2(QRect(0, 0, 878, 376).contains(child->geometry()),
+                QVERIFY2(QRect(0, 0, 878, 376 + 49).contains(child->geometry()),
                          qPrintable(child->objectName()));
         }
-        QCOMPARE(window->priceLog->geometry(), QRect(0, 0, 660, 376));
+        QCOMPARE(window->priceLog->geometry(), QRect(0, 0, 660, 376 + 49));
         QCOMPARE(window->highPriceEdit->geometry(), QRect(688, 60, 144, 22));
         QCOMPARE(window->waveStartPicker->geometry(), QRect(712, 65, 121, 29));
         QCOMPARE(window->focalDatePicker->geometry(), QRect(728, 72, 121, 20));
-        QCOMPARE(window->aboutText->geometry(), QRect(205, 0, 673, 376));
+        QCOMPARE(window->aboutText->geometry(), QRect(205, 0, 673, 376));  // not shown yet
+    }
+
+    // The strip shows once a banner has a picture and gives its room back when none has.
+    void bannerStripTakesRoomOnlyForPictures() {
+        QImage picture(30, 20, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        window->rightBanner->setPicture(picture);
+        QVERIFY(window->bannerStrip->isVisible());
+        QCOMPARE(window->bannerStrip->geometry(), QRect(0, 0, 880, 49));
+        QCOMPARE(window->pages->geometry(), QRect(0, 49, 880, 398));
+        const QImage shown = window->grab().toImage();
+        const QPoint corner = window->rightBanner->mapTo(window.get(), QPoint(0, 0));
+        QCOMPARE(shown.pixelColor(corner), QColor(Qt::blue));
+        QCOMPARE(shown.pixelColor(window->leftBanner->mapTo(window.get(), QPoint(0, 0))),
+                 QColor(Qt::white));  // the banner without a picture shows nothing
+
+        window->rightBanner->setPicture(QImage());
+        QVERIFY(!window->bannerStrip->isVisible());
+        QCOMPARE(window->pages->geometry(), QRect(0, 0, 880, 447));
     }
 
     void rememberedStateIsGivenBackToTheWidgets() {
@@ -155,6 +176,9 @@ class MainWindowTest : public QObject {
     }
     void layoutGrowsWithoutOverlap() {
         QFETCH(QSize, size);
+        QImage picture(30, 20, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        window->leftBanner->setPicture(picture);
         const QList<QWidget*> pageList = {window->pricePage, window->wavePage, window->spiralPage,
                                           window->calendarPage, window->aboutPage};
         QMap<QWidget*, QSize> buttonSizes;
@@ -243,6 +267,19 @@ class MainWindowTest : public QObject {
         QCOMPARE(effects.programs[1], UiEffects::Program::kCalculator);
         QCOMPARE(effects.urls.size(), 1u);
         QCOMPARE(effects.urls[0].scheme(), QString("https"));
+        QVERIFY(effects.boxes.empty());
+
+        // Nothing installed to start: said in a box, not passed over in silence.
+        effects.programsInstalled = false;
+        window->findChild<QAction*>("N7")->trigger();
+        window->findChild<QAction*>("N5")->trigger();
+        QCOMPARE(effects.boxes.size(), 2u);
+        QCOMPARE(effects.boxes[0].text, QString("没有找到可用的记事本程序（文本编辑器），"
+                                                "请先安装一个，例如 gedit 或 mousepad。"));
+        QCOMPARE(effects.boxes[1].text,
+                 QString("没有找到可用的计算器程序，"
+                         "请先安装一个，例如 gnome-calculator 或 galculator。"));
+        QCOMPARE(effects.boxes[1].caption, QString("Tarnvik股票预测6.0"));
     }
 
     void startState() {
@@ -275,12 +312,20 @@ class MainWindowTest : public QObject {
         QVERIFY(!window->highDownButton->isEnabled());
         QVERIFY(window->lowUpButton->isEnabled());
 
-        // 4 decimals, low up: appended after the first block.
+        // 4 decimals, low up: appended after the first block. Another number of decimals is
+        // another result, so the used button works again.
         window->fourDecimalsButton->setChecked(true);
+        QVERIFY(window->highDownButton->isEnabled());
         QTest::mouseClick(window->lowUpButton, Qt::LeftButton);
         lines = window->priceLog->lines();
         QCOMPARE(lines[18], QString("〓〓〓〓〓〓〓〓〓〓〓低点上涨〓〓〓〓〓〓〓〓〓〓〓"));
         QCOMPARE(lines[22], QString("第   1  上涨目标位  0.191 → 11.9100"));
+        QVERIFY(!window->lowUpButton->isEnabled());
+
+        QTest::mouseClick(window->twoDecimalsButton, Qt::LeftButton);
+        QVERIFY(window->lowUpButton->isEnabled());
+        QTest::mouseClick(window->lowUpButton, Qt::LeftButton);
+        QVERIFY(window->priceLog->lines().contains("第   1  上涨目标位  0.191 → 11.91"));
         QVERIFY(!window->lowUpButton->isEnabled());
 
         // Any edit enables all four again, even to the same value.

@@ -46,6 +46,13 @@ class PositionCalculatorDialogTest : public QObject {
         type(dialog.sellPriceEdit, "9.5");
         QCOMPARE(shown(dialog, "net"), QString("-514.95"));
         QVERIFY(dialog.resultLabel("net")->styleSheet().contains("#108010"));
+
+        // Two fees round up together at 20500.00: the break-even is the fen below.
+        type(dialog.buyPriceEdit, "20479.095");
+        type(dialog.sellPriceEdit, "20499.99");
+        type(dialog.sharesEdit, "1");
+        QCOMPARE(shown(dialog, "net"), QString("0.00"));
+        QCOMPARE(shown(dialog, "break_even"), QString("20499.99"));
     }
 
     void badInputSaysWhatAndComputesNothing() {
@@ -53,9 +60,14 @@ class PositionCalculatorDialogTest : public QObject {
         type(dialog.buyPriceEdit, "10");
         type(dialog.sellPriceEdit, "11");
         type(dialog.sharesEdit, "100.5");
-        QCOMPARE(dialog.problemLabel->text(), QString("股数须为正整数（一手为100股）"));
+        QCOMPARE(dialog.problemLabel->text(),
+                 QString("股数须为1到1000000000之间的整数（一手为100股）"));
         QVERIFY(shown(dialog, "net").isEmpty());
         QVERIFY(shown(dialog, "cost").isEmpty());
+
+        type(dialog.sharesEdit, "1000000001");  // one more than the limit it names
+        QCOMPARE(dialog.problemLabel->text(),
+                 QString("股数须为1到1000000000之间的整数（一手为100股）"));
 
         type(dialog.sharesEdit, "100");
         type(dialog.stampDutyEdit, "x");

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -35,6 +36,11 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void VerifyDefaults(const WindowState& state) {
@@ -95,14 +101,110 @@ class WindowSettingsTest : public QObject {
         QCOMPARE(read.remindDayBefore, true);
     }
 
-    void aDamagedFileIsIgnored_data() {
+    // One line QSettings cannot parse costs nothing but that line.
+    void aMalformedLineCostsOnlyItself_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("no equals sign") << QByteArray("this line is damaged");
+        QTest::newRow("section without bracket") << QByteArray("[calculator");
+        QTest::newRow("control bytes") << QByteArray("\x01\x02\xff\xfe");
+    }
+    void aMalformedLineCostsOnlyItself() {
+        QFETCH(QByteArray, line);
+        const WindowState written = SampleState(dir.path());
+        QVERIFY(WindowSettings(path()).save(written));
+        QByteArray bytes = ReadBytes(path());
+        const qsizetype middle = bytes.indexOf("\n[logs") + 1;  // between two sections
+        QVERIFY(middle > 0);
+        bytes.insert(middle, line + "\n");
+        WriteBytes(path(), bytes);
+
+        const SettingsRead read = WindowSettings(path()).read();
+        QCOMPARE(read.condition, SettingsFileCondition::kDamaged);
+        QVERIFY(read.state == written);
+    }
+
+    // A file that was not read whole is kept byte for byte beside itself before it is written.
+    void aDamagedFileIsCopiedAside() {
+        QDir().mkpath(QFileInfo(path()).absolutePath());
+        const QByteArray damaged("[prices]\ndecimals=4\nthis line is damaged\n");
+        WriteBytes(path(), damaged);
+        const WindowSettings settings(path());
+        const SettingsRead read = settings.read();
+        QCOMPARE(read.condition, SettingsFileCondition::kDamaged);
+        QCOMPARE(read.state.decimals, 4);
+        const std::optional<QString> aside = settings.keepAside(read.condition);
+        QVERIFY(aside);
+        QVERIFY(aside->startsWith(path() + ".damaged-"));
+        QCOMPARE(ReadBytes(*aside), damaged);
+        QVERIFY(settings.save(SampleState(dir.path())));
+        QCOMPARE(ReadBytes(*aside), damaged);
+        QCOMPARE(settings.read().condition, SettingsFileCondition::kRead);
+        // A second copy in the same second gets a name of its own.
+        WriteBytes(path(), damaged);
+        const std::optional<QString> second = settings.keepAside(settings.read().condition);
+        QVERIFY(second && *second != *aside);
+        QCOMPARE(ReadBytes(*second), damaged);
+        QFile::remove(*aside);
+        QFile::remove(*second);
+    }
+
+    // What is not a regular file is never opened (a pipe would hold the program), never written
+    // over, and moved aside whole.
+    void whatIsNoFileIsMovedAside_data() {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("named pipe") << true;
+        QTest::newRow("directory") << false;
+    }
+    void whatIsNoFileIsMovedAside() {
+        QFETCH(bool, pipe);
+        QDir().mkpath(QFileInfo(path()).absolutePath());
+        if (pipe)
+            QCOMPARE(mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
+        else
+            QVERIFY(QDir().mkdir(path()));
+        const WindowSettings settings(path());
+        const SettingsRead read = settings.read();
+        QCOMPARE(read.condition, SettingsFileCondition::kUnreadable);
+        VerifyDefaults(read.state);
+        QVERIFY(!settings.save(SampleState(dir.path())));
+
+        const std::optional<QString> aside = settings.keepAside(read.condition);
+        QVERIFY(aside);
+        QCOMPARE(QFileInfo(*aside).isDir(), !pipe);
+        QVERIFY(!QFileInfo::exists(path()));
+        QVERIFY(settings.save(SampleState(dir.path())));
+        QCOMPARE(settings.load().decimals, 4);
+        if (pipe)
+            QFile::remove(*aside);
+        else
+            QDir().rmdir(*aside);
+    }
+
+    void aFileWithoutReadPermissionIsMovedAside() {
+        QDir().mkpath(QFileInfo(path()).absolutePath());
+        WriteBytes(path(), "[prices]\ndecimals=4\n");
+        QVERIFY(QFile::setPermissions(path(), QFile::WriteOwner));
+        if (QFile file(path()); file.open(QIODevice::ReadOnly))
+            QSKIP("this user reads files without read permission");
+        const WindowSettings settings(path());
+        const SettingsRead read = settings.read();
+        QCOMPARE(read.condition, SettingsFileCondition::kUnreadable);
+        const std::optional<QString> aside = settings.keepAside(read.condition);
+        QVERIFY(aside);
+        QVERIFY(settings.save(SampleState(dir.path())));
+        QVERIFY(QFile::setPermissions(*aside, QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(ReadBytes(*aside), QByteArray("[prices]\ndecimals=4\n"));
+        QFile::remove(*aside);
+    }
+
+    void aDamagedFileGivesSaneValues_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18);
         QTest::newRow("cut off section") << QByteArray("[prices\ndecimals=4\n[logs");
         QTest::newRow("unbalanced quote") << QByteArray("[prices]\ndecimals=\"4\n");
         QTest::newRow("empty") << QByteArray();
     }
-    void aDamagedFileIsIgnored() {
+    void aDamagedFileGivesSaneValues() {
         QFETCH(QByteArray, bytes);
         QDir().mkpath(QFileInfo(path()).absolutePath());
         WriteBytes(path(), bytes);
@@ -159,6 +261,34 @@ class WindowSettingsTest : public QObject {
         QCOMPARE(bool(read.feeRates), !key.startsWith("calculator/"));
         QCOMPARE(read.marksVisible, key.startsWith("calendar/") ? defaults.marksVisible : false);
         QCOMPARE(read.remindDayBefore, key.startsWith("export/") ? defaults.remindDayBefore : true);
+    }
+
+    // What is read is what the next write keeps: a value the file would not hold as read is
+    // made to fit (or, for a font, not taken), so the next run reads the same.
+    void whatIsReadSurvivesItsOwnWrite_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("picker to a fraction of a minute") << "pickers/focalDate"
+                                                          << "1990-12-19T18:45.00002";
+        QTest::newRow("transparent colour") << "logs/price/text"
+                                            << "#80102030";
+        QTest::newRow("twelve bits a channel") << "logs/price/background"
+                                               << "#000008000";
+        QTest::newRow("font QFont cannot write back")
+            << "logs/price/font"
+            << QString("Noto Sans CJK") + QChar(0) +
+                   "SC,14,-1,5,400,0,0,0,0,0,0,0,8888888888888888888888888888880,0,0,1";
+    }
+    void whatIsReadSurvivesItsOwnWrite() {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QVERIFY(WindowSettings(path()).save(SampleState(dir.path())));
+        QSettings(path(), QSettings::IniFormat).setValue(key, value);
+        const WindowState read = WindowSettings(path()).load();
+        const QString again = dir.filePath("again.conf");
+        QVERIFY(WindowSettings(again).save(read));
+        QVERIFY(WindowSettings(again).load() == read);
+        QFile::remove(again);
     }
 
     void aTooSmallOrHugeWindowIsNotRestored() {

@@ -21,7 +21,6 @@ namespace {
 constexpr DownloadLimits kTestLimits{std::chrono::milliseconds(2000), 1024 * 1024};
 constexpr QSize kLeftSize(463, 49);
 constexpr QSize kRightSize(415, 49);
-const QString kSiteUrl = QStringLiteral("https://tarnvik.example.com/");
 
 // A 1-by-1 red GIF; Qt has no GIF writer.
 const QByteArray kRedGif =
@@ -50,21 +49,6 @@ void WriteAll(const QString& file, const QByteArray& content) {
 bool Near(QColor a, QColor b) {
     return qAbs(a.red() - b.red()) < 16 && qAbs(a.green() - b.green()) < 16 &&
            qAbs(a.blue() - b.blue()) < 16;
-}
-
-// The placeholder: the banner's size, a red square outline in the corner and dark text beside it.
-bool IsPlaceholder(const QImage& image, QSize size) {
-    if (image.size() != size) return false;
-    int red = 0;
-    for (int i = 0; i < 10; ++i)
-        for (const QPoint p : {QPoint(i, 0), QPoint(i, 9), QPoint(0, i), QPoint(9, i)})
-            red += image.pixelColor(p) == QColor(Qt::red);
-    int dark = 0;
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 12; x < size.width(); ++x)
-            dark += image.pixelColor(x, y).lightness() < 100;
-    return red >= 20 && dark > 20 &&
-           image.pixelColor(size.width() - 1, size.height() - 1) == Qt::white;
 }
 
 struct Banner {
@@ -156,8 +140,8 @@ class BannerFlowTest : public QObject {
         QCOMPARE(ReadAll(flow.settingsFile()), settings);
         QCOMPARE(img2_->picture().pixelColor(0, 0), QColor(Qt::blue));
         QCOMPARE(img2_->url(), "https://a.example/left");
-        QVERIFY(IsPlaceholder(img3_->picture(), kRightSize));
-        QCOMPARE(img3_->url(), kSiteUrl);
+        QVERIFY(img3_->picture().isNull());
+        QVERIFY(img3_->url().isEmpty());
     }
 
     // Only an answer that is banner settings replaces the settings file; anything else served
@@ -218,17 +202,17 @@ class BannerFlowTest : public QObject {
 
         QCOMPARE(img2_->picture().pixelColor(0, 0), QColor(Qt::blue));
         QCOMPARE(img2_->url(), "http://a.example/l");
-        QVERIFY(IsPlaceholder(img3_->picture(), kRightSize));
+        QVERIFY(img3_->picture().isNull());
     }
 
     // With no server, no address or an unresolvable one, and nothing on disk, the window must
-    // appear at once with both placeholders leading to the product's site.
-    void nothingReachableShowsPlaceholders_data() {
+    // appear at once, its banners empty and leading nowhere (the window then hides the strip).
+    void nothingReachableLeavesTheBannersEmpty_data() {
         QTest::addColumn<QUrl>("base");
         QTest::newRow("no settings base") << QUrl();
         QTest::newRow("unresolvable host") << QUrl("http://nothing.invalid/");
     }
-    void nothingReachableShowsPlaceholders() {
+    void nothingReachableLeavesTheBannersEmpty() {
         QFETCH(QUrl, base);
         BannerFlow flow(dataDir_, base, kTestLimits);
         QElapsedTimer clock;
@@ -236,14 +220,14 @@ class BannerFlowTest : public QObject {
         flow.formShow(*img2_, *img3_);
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
 
-        QVERIFY(IsPlaceholder(img2_->picture(), kLeftSize));
-        QVERIFY(IsPlaceholder(img3_->picture(), kRightSize));
+        QVERIFY(img2_->picture().isNull());
+        QVERIFY(img3_->picture().isNull());
         QCOMPARE(QDir(dataDir_).entryList(QDir::Files), QStringList());
         for (LinkImage* image : {img2_.get(), img3_.get()}) {
             image->show();
             QTest::mouseClick(image, Qt::LeftButton);
         }
-        QCOMPARE(effects_.opened, QList<QUrl>(2, QUrl(kSiteUrl)));
+        QVERIFY(effects_.opened.isEmpty());
     }
 
     // A download that is not a picture of its type never replaces the cached one.
@@ -281,13 +265,13 @@ class BannerFlowTest : public QObject {
             QCOMPARE(img2_->url(), "http://a.example/");
         } else {
             QVERIFY(!QFile::exists(dataFile("fname1.png")));
-            QVERIFY(IsPlaceholder(img2_->picture(), kLeftSize));
-            QCOMPARE(img2_->url(), kSiteUrl);
+            QVERIFY(img2_->picture().isNull());
+            QVERIFY(img2_->url().isEmpty());
         }
     }
 
     // The extension of the address decides the picture type; metafiles and unknown types show
-    // the placeholder.
+    // nothing.
     void pictureTypes_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("content");
@@ -319,7 +303,7 @@ class BannerFlowTest : public QObject {
             QVERIFY(Near(img2_->picture().pixelColor(0, 0), Qt::red));
             QCOMPARE(img2_->url(), "http://a.example/");
         } else {
-            QVERIFY(IsPlaceholder(img2_->picture(), kLeftSize));
+            QVERIFY(img2_->picture().isNull());
         }
     }
 

@@ -16,7 +16,7 @@ class FakeUiEffects : public UiEffects {
     std::optional<QString> askOpenFileName(QWidget*, const QString&) override { return {}; }
     std::optional<QFont> askFont(QWidget*, const QFont&) override { return {}; }
     std::optional<QColor> askColor(QWidget*, const QColor&) override { return {}; }
-    void startProgram(Program) override {}
+    bool startProgram(Program) override { return true; }
     void openUrl(const QUrl& url) override { opened.append(url); }
 
     QList<QUrl> opened;

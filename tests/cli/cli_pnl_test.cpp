@@ -34,6 +34,36 @@ TEST(CliPnl, RatesAreOptions) {
         << r.out;
 }
 
+TEST(CliPnl, BreakEvenIsTheLowestPriceWhereNothingIsLost) {
+    // 20500.00 loses a fen (two fees round up there), 20499.99 does not.
+    const std::vector<std::string> arguments = {"pnl",      "--buy",    "20479.095", "--sell",
+                                                "20499.99", "--shares", "1"};
+    const Invocation r = cli::Run(arguments);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.out.find("net\t0.00\nreturn_percent\t0.00\nbreak_even\t20499.99\n"),
+              std::string::npos)
+        << r.out;
+}
+
+TEST(CliPnl, AValueBeyondItsLimitNamesTheLimit) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* message;
+    } cases[] = {
+        {{"pnl", "--buy", "10", "--sell", "11", "--shares", "1000000001"},
+         "tarnvik-cli pnl: --shares must be a whole number from 1 to 1000000000, not "
+         "'1000000001'\n"},
+        {{"pnl", "--buy", "10", "--sell", "1000000.01", "--shares", "1"},
+         "tarnvik-cli pnl: --sell must be a price from 0.001 to 1000000 with at most 3 decimals, "
+         "not '1000000.01'\n"},
+    };
+    for (const auto& c : cases) {
+        const Invocation r = cli::Run(c.arguments);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.err, c.message);
+    }
+}
+
 TEST(CliPnl, BadInputIsBadUsage) {
     const std::vector<std::vector<std::string>> cases = {
         {"pnl", "--buy", "10", "--sell", "11"},

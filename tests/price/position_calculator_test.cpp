@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "price/position_calculator.h"
 
 namespace tarnvik {
@@ -103,6 +105,120 @@ TEST(ComputePosition, BreakEvenIsTheLowestPriceThatDoesNotLose) {
     }
 }
 
+// Both sides of a trade worked out independently: the amount and each fee as the exact fraction
+// amount in li × rate / (10 × 10^8) fen, rounded half up, for amounts below 4·10^10 li.
+constexpr std::int64_t kLargestExactLi = 40'000'000'000;
+
+std::int64_t HalfUp(std::int64_t numerator, std::int64_t denominator) {
+    return (2 * numerator + denominator) / (2 * denominator);
+}
+
+std::int64_t ExactFee(std::int64_t li, std::int64_t rate) {
+    return HalfUp(li * rate, 10 * kRateUnit);
+}
+
+std::int64_t ExactCost(std::int64_t buyPriceLi, std::int64_t shares, const FeeRates& rates) {
+    const std::int64_t li = buyPriceLi * shares;
+    EXPECT_LT(li, kLargestExactLi);
+    return HalfUp(li, 10) + std::max(ExactFee(li, rates.commission), rates.minimumCommissionFen) +
+           ExactFee(li, rates.transferFee);
+}
+
+std::int64_t ExactProceeds(std::int64_t sellPriceFen, std::int64_t shares, const FeeRates& rates) {
+    const std::int64_t li = sellPriceFen * 10 * shares;
+    EXPECT_LT(li, kLargestExactLi);
+    return HalfUp(li, 10) - std::max(ExactFee(li, rates.commission), rates.minimumCommissionFen) -
+           ExactFee(li, rates.transferFee) - ExactFee(li, rates.stampDuty);
+}
+
+// Every price from the lowest candidate up is tried: the first that does not lose is the
+// break-even, whatever the roundings do in between.
+TEST(ComputePosition, BreakEvenMatchesAnExhaustiveSearch) {
+    struct Case {
+        std::int64_t buyPriceLi;
+        std::int64_t shares;
+        FeeRates rates;
+    };
+    std::vector<Case> cases = {
+        // Two fee roundings turn in the same fen: 20499.99 breaks even, 20500.00 does not.
+        {20'479'095, 1, FeeRates{}},
+        {10'000, 1000, FeeRates{}},
+        {1, 1, FeeRates{}},
+        {1, 1, {0, 0, 0, 0}},
+        {999, 7, {30'000'000, 0, 20'000'000, 10'000'000}},
+        // Rates that take nearly all of the amount: the smooth net climbs a fen in 10^4 prices.
+        {10, 1, {33'330'000, 0, 33'330'000, 33'330'000}},
+        {50, 2, {99'990'000, 0, 0, 0}},
+    };
+    std::mt19937_64 random(20240519);
+    const auto pick = [&](std::int64_t low, std::int64_t high) {
+        return std::uniform_int_distribution<std::int64_t>(low, high)(random);
+    };
+    const auto minimum = [&] {
+        const std::int64_t kind = pick(0, 3);
+        return kind == 0 ? 0 : kind == 1 ? 500 : pick(0, 2'000);
+    };
+    for (int i = 0; i < 4000; ++i) {
+        // Market rates (up to 0.3% commission, 0.1% stamp duty), any price up to 10^4 yuan.
+        const std::int64_t price = pick(0, 1) ? pick(1, 10'000'000) : pick(1, 100'000);
+        const std::int64_t shares = pick(1, std::min<std::int64_t>(100'000, 1'000'000'000 / price));
+        cases.push_back(
+            {price, shares, {pick(0, 300'000), minimum(), pick(0, 100'000), pick(0, 10'000)}});
+    }
+    for (int i = 0; i < 1000; ++i) {
+        // Steep rates on small trades, where the roundings weigh most.
+        cases.push_back(
+            {pick(1, 20'000),
+             pick(1, 300),
+             {pick(0, 30'000'000), minimum(), pick(0, 30'000'000), pick(0, 30'000'000)}});
+    }
+    for (int i = 0; i < 2000; ++i) {
+        // One share bought for what it fetches just below a price where two fee roundings turn
+        // together and the proceeds fall by a fen: above that price the net is nothing again.
+        const FeeRates rates{pick(100'000, 300'000), pick(0, 1) * 500, pick(0, 100'000),
+                             pick(0, 10'000)};
+        std::int64_t turn = 0;  // found among the prices where the commission's rounding turns
+        const std::int64_t start = pick(100, 3'000);
+        for (std::int64_t k = start; turn == 0 && k < start + 100'000; ++k) {
+            const std::int64_t price =
+                ((2 * k + 1) * kRateUnit / 2 + rates.commission - 1) / rates.commission;
+            if (price * 10 >= kLargestExactLi) break;
+            if (ExactProceeds(price, 1, rates) < ExactProceeds(price - 1, 1, rates)) turn = price;
+        }
+        if (turn == 0) continue;
+        const std::int64_t proceeds = ExactProceeds(turn - 1, 1, rates);
+        std::int64_t low = 1;  // the lowest buy price whose cost reaches those proceeds
+        std::int64_t high = kLargestExactLi;
+        while (low < high) {
+            const std::int64_t middle = (low + high) / 2;
+            if (ExactCost(middle, 1, rates) >= proceeds)
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        cases.push_back({low, 1, rates});
+    }
+    for (const Case& c : cases) {
+        // No price below cost / shares covers the cost: fees are never negative.
+        const std::int64_t cost = ExactCost(c.buyPriceLi, c.shares, c.rates);
+        std::int64_t expected = std::max<std::int64_t>(1, cost / c.shares);
+        while (ExactProceeds(expected, c.shares, c.rates) < cost)
+            ++expected;
+        const PositionResult r = ComputePosition({c.buyPriceLi, expected * 10, c.shares}, c.rates);
+        ASSERT_EQ(r.breakEvenFen, expected)
+            << "buy " << c.buyPriceLi << " li, " << c.shares << " shares, rates "
+            << c.rates.commission << " min " << c.rates.minimumCommissionFen << " "
+            << c.rates.stampDuty << " " << c.rates.transferFee;
+        EXPECT_EQ(r.net, ExactProceeds(expected, c.shares, c.rates) - cost);
+    }
+}
+
+TEST(ComputePosition, TheExampleBreaksEvenWhereItsNetIsZero) {
+    const PositionResult r = ComputePosition({20'479'095, 20'499'990, 1}, FeeRates{});
+    EXPECT_EQ(r.net, 0);
+    EXPECT_EQ(r.breakEvenFen, 2'049'999);
+}
+
 TEST(ComputePosition, ExtremesStayExact) {
     // A billion shares at a million yuan: 10^15 yuan, no overflow anywhere.
     const PositionResult r = ComputePosition({kMaxPriceLi, kMaxPriceLi, kMaxShares}, FeeRates{});
@@ -164,9 +280,11 @@ TEST(ReadPositionTexts, NamesTheFirstFieldAtFault) {
     };
     const Case cases[] = {
         {&PositionTexts::buyPrice, "", "买入价格不能为空"},
-        {&PositionTexts::buyPrice, "0", "买入价格须大于0，最多3位小数"},
-        {&PositionTexts::sellPrice, "1.2345", "卖出价格须大于0，最多3位小数"},
-        {&PositionTexts::shares, "1.5", "股数须为正整数（一手为100股）"},
+        {&PositionTexts::buyPrice, "0", "买入价格须大于0且不超过1000000元，最多3位小数"},
+        {&PositionTexts::sellPrice, "1.2345", "卖出价格须大于0且不超过1000000元，最多3位小数"},
+        {&PositionTexts::sellPrice, "1000000.001", "卖出价格须大于0且不超过1000000元，最多3位小数"},
+        {&PositionTexts::shares, "1.5", "股数须为1到1000000000之间的整数（一手为100股）"},
+        {&PositionTexts::shares, "1000000001", "股数须为1到1000000000之间的整数（一手为100股）"},
         {&PositionTexts::commission, "2", "佣金费率为0到1之间的小数，最多8位小数"},
         {&PositionTexts::minimumCommission, "-5", "最低佣金须为不小于0的金额，最多2位小数"},
         {&PositionTexts::transferFee, "", "过户费率不能为空"},
