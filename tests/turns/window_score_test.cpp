@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -103,6 +104,11 @@ struct UncomputableCase {
     int tolerance;
     std::array<std::string, 7> figures;
 };
+
+// Named by their names alone: the test list (and so each ctest name) prints the parameter.
+void PrintTo(const UncomputableCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class UncomputableFigures : public ::testing::TestWithParam<UncomputableCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ struct ZigzagCase {
     std::vector<TurningPoint> pivots;
     std::optional<RunningExtreme> running;
 };
+
+// Named by their names alone: the test list (and so each ctest name) prints the parameter.
+void PrintTo(const ZigzagCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ZigzagRule : public ::testing::TestWithParam<ZigzagCase> {};
 
@@ -107,6 +113,10 @@ struct ThresholdCase {
     double to;
     double percent;
 };
+
+void PrintTo(const ThresholdCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ThresholdReachedExactly : public ::testing::TestWithParam<ThresholdCase> {};
 
