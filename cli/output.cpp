@@ -3,6 +3,12 @@
 #include <cerrno>
 #include <cstring>
 
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace tarnvik::cli {
 
 std::string WriteAndFlush(std::FILE* stream, std::string_view bytes) {
@@ -13,6 +19,14 @@ std::string WriteAndFlush(std::FILE* stream, std::string_view bytes) {
     if (flushed && !std::ferror(stream)) return {};
     const int error = errno;
     return error != 0 ? std::strerror(error) : "write error";
+}
+
+bool IsTerminal(std::FILE* stream) {
+#ifdef _WIN32
+    return _isatty(_fileno(stream)) != 0;
+#else
+    return ::isatty(::fileno(stream)) != 0;
+#endif
 }
 
 std::string LostOutputMessage(std::string_view reason) {

@@ -8,9 +8,7 @@
 #include "quotes/quotes_reader.h"
 
 namespace tarnvik::cli {
-namespace {
 
-// The reversal in percent, strictly between 0 and 100, as a fraction.
 double ParseReversal(const std::string& text) {
     double percent = 0;
     const char* end = text.data() + text.size();
@@ -19,8 +17,6 @@ double ParseReversal(const std::string& text) {
         throw UsageError("--zigzag must be a percentage above 0 and below 100, not '" + text + "'");
     return percent / 100;
 }
-
-}  // namespace
 
 ZigzagRead ReadZigzagInput(std::vector<std::string> rest) {
     std::string percentText, unitText;
