@@ -7,7 +7,9 @@
 #include <thread>
 #include <vector>
 
+#include "quotes/price_unit.h"
 #include "quotes/quotes_reader.h"
+#include "scan/clean_day_file.h"
 #include "scan/whole_file_reader.h"
 
 namespace tarnvik {
@@ -21,20 +23,33 @@ std::filesystem::path PathOfUtf8(std::string_view text) {
     return std::filesystem::path(std::u8string(text.begin(), text.end()));
 }
 
+// What a worker keeps from file to file, so that a scan allocates only for a file larger than
+// any before it.
+struct WorkerBuffers {
+    WholeFileReader reader;
+    std::vector<DailyBar> bars;
+};
+
 FileScan ScanOneFile(const DayFileListing& listing, const DayFileEntry& entry,
-                     const ScanSettings& settings, WholeFileReader& reader) {
+                     const ScanSettings& settings, WorkerBuffers& buffers) {
     FileScan scan{&entry, {}, {}};
     if (!entry.problem.empty()) {
         scan.skipped = entry.problem;
         return scan;
     }
     try {
-        const WholeFileReader::Read read = reader.ReadFile(listing.folder / PathOfUtf8(entry.path));
+        const WholeFileReader::Read read =
+            buffers.reader.ReadFile(listing.folder / PathOfUtf8(entry.path));
         if (!read.ok()) {
             scan.skipped = read.error;
             return scan;
         }
         // The name, not the bytes, says the price unit.
+        if (DetectQuotesFormat(read.bytes, entry.path) == QuotesFormat::DayFile &&
+            DecodeCleanDayFile(read.bytes, PriceUnitOfFileName(entry.path), buffers.bars)) {
+            scan.signal = FindStockSignal(buffers.bars, settings);
+            return scan;
+        }
         const QuotesReadResult quotes = ReadQuotes(read.bytes, entry.path);
         if (!quotes.ok()) {
             scan.skipped = quotes.error;
@@ -136,10 +151,10 @@ ScanCounts ScanDayFiles(const DayFileListing& listing, const ScanSettings& setti
     } haltOnExit{halt};  // destroyed before the workers are joined
     for (int w = 0; w < workerCount; ++w)
         workers.emplace_back([&] {
-            WholeFileReader reader;
+            WorkerBuffers buffers;
             while (const std::optional<int> index = window.Claim()) {
                 const DayFileEntry& entry = listing.entries[static_cast<std::size_t>(*index)];
-                window.Deliver(*index, ScanOneFile(listing, entry, settings, reader));
+                window.Deliver(*index, ScanOneFile(listing, entry, settings, buffers));
             }
         });
 

@@ -1,0 +1,59 @@
+#include "scan/clean_day_file.h"
+
+#include <cstdint>
+
+#include "platform/date_value.h"
+
+namespace tarnvik {
+namespace {
+
+constexpr std::size_t kRecordBytes = 32;
+
+std::uint32_t LittleEndian32(const char* at) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < 4; ++i)
+        value |= std::uint32_t{static_cast<unsigned char>(at[i])} << (8 * i);
+    return value;
+}
+
+std::int32_t Signed32(const char* at) {
+    return static_cast<std::int32_t>(LittleEndian32(at));
+}
+
+}  // namespace
+
+bool DecodeCleanDayFile(std::string_view bytes, PriceUnit unit, std::vector<DailyBar>& bars) {
+    bars.clear();
+    if (bytes.empty() || bytes.size() % kRecordBytes != 0) return false;
+    const double unitsPerYuan = UnitsPerYuan(unit);
+    bars.reserve(bytes.size() / kRecordBytes);
+    std::uint32_t previousDate = 0;
+    for (const char* record = bytes.data(); record != bytes.data() + bytes.size();
+         record += kRecordBytes) {
+        const std::uint32_t date = LittleEndian32(record);
+        const int year = static_cast<int>(date / 10000);
+        const int month = static_cast<int>(date / 100 % 100);
+        const int day = static_cast<int>(date % 100);
+        // yyyymmdd of real dates orders as the dates do.
+        if (date <= previousDate || year < kMinYear || year > kMaxYear || day < 1 ||
+            day > DaysInMonth(year, month))
+            return false;
+        previousDate = date;
+        const std::int32_t open = Signed32(record + 4), high = Signed32(record + 8),
+                           low = Signed32(record + 12), close = Signed32(record + 16);
+        // On whole units the readers' checks on yuan read the same: dividing by the units per
+        // yuan keeps every order and every equality of 32-bit whole numbers.
+        if (low <= 0 || high < low || open < low || open > high || close < low || close > high)
+            return false;
+        bars.push_back({{year, month, day},
+                        open / unitsPerYuan,
+                        high / unitsPerYuan,
+                        low / unitsPerYuan,
+                        close / unitsPerYuan,
+                        0,
+                        0});
+    }
+    return true;
+}
+
+}  // namespace tarnvik
