@@ -28,16 +28,21 @@ bool DecodeCleanDayFile(std::string_view bytes, PriceUnit unit, std::vector<Dail
     const double unitsPerYuan = UnitsPerYuan(unit);
     bars.reserve(bytes.size() / kRecordBytes);
     std::uint32_t previousDate = 0;
+    // Bars come a month at a time: the month's length is looked up once per month.
+    std::uint32_t monthOfLength = 0;
+    int monthLength = 0;
     for (const char* record = bytes.data(); record != bytes.data() + bytes.size();
          record += kRecordBytes) {
         const std::uint32_t date = LittleEndian32(record);
         const int year = static_cast<int>(date / 10000);
         const int month = static_cast<int>(date / 100 % 100);
         const int day = static_cast<int>(date % 100);
+        if (date / 100 != monthOfLength) {
+            monthOfLength = date / 100;
+            monthLength = year >= kMinYear && year <= kMaxYear ? DaysInMonth(year, month) : 0;
+        }
         // yyyymmdd of real dates orders as the dates do.
-        if (date <= previousDate || year < kMinYear || year > kMaxYear || day < 1 ||
-            day > DaysInMonth(year, month))
-            return false;
+        if (date <= previousDate || day < 1 || day > monthLength) return false;
         previousDate = date;
         const std::int32_t open = Signed32(record + 4), high = Signed32(record + 8),
                            low = Signed32(record + 12), close = Signed32(record + 16);

@@ -63,42 +63,47 @@ FileScan ScanOneFile(const DayFileListing& listing, const DayFileEntry& entry,
     return scan;
 }
 
-// Hands out the files to the workers and their results to the caller in listing order. A
-// worker may claim a file only while its result has a place in the window, so results that
-// finish early wait in bounded memory.
+// Hands out the files to the workers and their results in listing order. A worker may claim a
+// file only while its result has a place in the window, so results that finish early wait in
+// bounded memory.
 class ReorderWindow {
   public:
     ReorderWindow(int total, int size, std::stop_token stop)
         : slots_(static_cast<std::size_t>(size)), total_(total), stop_(std::move(stop)) {}
 
-    // The next file for a worker; none once every file is claimed or the scan stops.
-    std::optional<int> Claim() {
+    // The next file to scan; none once every file is claimed or the scan stops, or, without
+    // waiting, while the window is full.
+    std::optional<int> Claim(bool wait) {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, stop_, [this] { return claimed_ >= total_ || claimed_ < WindowEnd(); });
-        if (stop_.stop_requested() || claimed_ >= total_) return std::nullopt;
+        const auto claimable = [this] { return claimed_ >= total_ || claimed_ < WindowEnd(); };
+        if (wait) space_.wait(lock, stop_, claimable);
+        if (stop_.stop_requested() || claimed_ >= total_ || !claimable()) return std::nullopt;
         return claimed_++;
     }
 
     void Deliver(int index, FileScan scan) {
+        bool awaited = false;
         {
             std::lock_guard lock(mutex_);
             SlotOf(index) = std::move(scan);
+            awaited = index == handedOut_;
         }
-        changed_.notify_all();
+        if (awaited) ready_.notify_one();
     }
 
-    // The next result in listing order; none once all are handed out or the scan stops.
-    std::optional<FileScan> Next() {
+    // The next result in listing order; none once all are handed out or the scan stops, or,
+    // without waiting, while it is not finished yet.
+    std::optional<FileScan> Take(bool wait) {
         std::optional<FileScan> next;
         {
             std::unique_lock lock(mutex_);
             if (handedOut_ >= total_) return std::nullopt;
-            changed_.wait(lock, stop_, [this] { return SlotOf(handedOut_).has_value(); });
-            if (stop_.stop_requested()) return std::nullopt;
+            if (wait) ready_.wait(lock, stop_, [this] { return SlotOf(handedOut_).has_value(); });
+            if (stop_.stop_requested() || !SlotOf(handedOut_)) return std::nullopt;
             next.swap(SlotOf(handedOut_));
             ++handedOut_;
         }
-        changed_.notify_all();  // a place in the window is free
+        space_.notify_all();
         return next;
     }
 
@@ -109,7 +114,8 @@ class ReorderWindow {
     }
 
     std::mutex mutex_;
-    std::condition_variable_any changed_;
+    std::condition_variable_any ready_;  // the result next in order has come
+    std::condition_variable_any space_;  // a place in the window is free
     std::vector<std::optional<FileScan>> slots_;
     const int total_;
     int claimed_ = 0;
@@ -140,28 +146,44 @@ ScanCounts ScanDayFiles(const DayFileListing& listing, const ScanSettings& setti
     const int workerCount =
         std::min(total, static_cast<int>(control.workers != 0 ? control.workers : hardware));
 
-    // The workers stop on the caller's request and whenever this function returns, however.
+    // The helpers stop on the caller's request and whenever this function returns, however.
     std::stop_source halt;
     const std::stop_callback forward(control.stop, [&halt] { halt.request_stop(); });
     ReorderWindow window(total, std::max(1, workerCount) * kWindowPerWorker, halt.get_token());
-    std::vector<std::jthread> workers;
+    const auto scanClaimed = [&](int index, WorkerBuffers& buffers) {
+        const DayFileEntry& entry = listing.entries[static_cast<std::size_t>(index)];
+        window.Deliver(index, ScanOneFile(listing, entry, settings, buffers));
+    };
+    std::vector<std::jthread> helpers;
     const struct HaltOnExit {
         std::stop_source& halt;
         ~HaltOnExit() { halt.request_stop(); }
-    } haltOnExit{halt};  // destroyed before the workers are joined
-    for (int w = 0; w < workerCount; ++w)
-        workers.emplace_back([&] {
+    } haltOnExit{halt};  // destroyed before the helpers are joined
+    for (int w = 1; w < workerCount; ++w)
+        helpers.emplace_back([&] {
             WorkerBuffers buffers;
-            while (const std::optional<int> index = window.Claim()) {
-                const DayFileEntry& entry = listing.entries[static_cast<std::size_t>(*index)];
-                window.Deliver(*index, ScanOneFile(listing, entry, settings, buffers));
-            }
+            while (const std::optional<int> index = window.Claim(true))
+                scanClaimed(*index, buffers);
         });
 
-    while (std::optional<FileScan> scan = window.Next()) {
-        Count(*scan, counts);
-        if (onFile) onFile(*scan);
+    // The calling thread is a worker too (as many threads as cores, none waiting on the others
+    // to be scheduled); between its files it hands out the results that are due.
+    const auto handOut = [&](FileScan scan) {
+        Count(scan, counts);
+        if (onFile) onFile(scan);
         if (control.progress) control.progress(counts.files, total);
+    };
+    WorkerBuffers buffers;
+    while (!halt.stop_requested()) {
+        while (std::optional<FileScan> scan = window.Take(false))
+            handOut(std::move(*scan));
+        if (const std::optional<int> index = window.Claim(false)) {
+            scanClaimed(*index, buffers);
+        } else if (std::optional<FileScan> scan = window.Take(true)) {
+            handOut(std::move(*scan));
+        } else {
+            break;  // all handed out, or stopped
+        }
     }
     counts.stopped = counts.files < total;
     return counts;
