@@ -86,6 +86,10 @@ DayFileListingResult ListDayFiles(const std::string& folder) {
     return result;
 }
 
+std::filesystem::path FullPathOf(const DayFileListing& listing, const DayFileEntry& entry) {
+    return listing.folder / PathOfUtf8(entry.path);
+}
+
 std::string PathInFolder(const std::string& folder, const std::string& relativePath) {
     if (folder.empty()) return relativePath;
     const char last = folder.back();

@@ -32,6 +32,9 @@ struct DayFileListingResult {
 // `folder` is UTF-8; it may itself be a link to a folder.
 DayFileListingResult ListDayFiles(const std::string& folder);
 
+// Where an entry of the listing lies, to open it.
+std::filesystem::path FullPathOf(const DayFileListing& listing, const DayFileEntry& entry);
+
 // The file's path as the user names it: the folder as given, then the relative path.
 std::string PathInFolder(const std::string& folder, const std::string& relativePath);
 

@@ -19,10 +19,6 @@ namespace {
 // file does not stall the others, few enough that results never pile up.
 constexpr int kWindowPerWorker = 16;
 
-std::filesystem::path PathOfUtf8(std::string_view text) {
-    return std::filesystem::path(std::u8string(text.begin(), text.end()));
-}
-
 // What a worker keeps from file to file, so that a scan allocates only for a file larger than
 // any before it.
 struct WorkerBuffers {
@@ -38,8 +34,7 @@ FileScan ScanOneFile(const DayFileListing& listing, const DayFileEntry& entry,
         return scan;
     }
     try {
-        const WholeFileReader::Read read =
-            buffers.reader.ReadFile(listing.folder / PathOfUtf8(entry.path));
+        const WholeFileReader::Read read = buffers.reader.ReadFile(FullPathOf(listing, entry));
         if (!read.ok()) {
             scan.skipped = read.error;
             return scan;

@@ -28,6 +28,7 @@ targets=(
     "fuzz_banner_picture 16384"
     "fuzz_text_encoding 4096"
     "fuzz_quotes_reader 8192"
+    "fuzz_clean_day_file 8192"
 )
 
 mkdir -p build-fuzz/artifacts build-fuzz/logs
