@@ -2,9 +2,10 @@
 // (640 MB), generated once into the build tree and reused, read from a warm page cache.
 //
 // BM_ReadLikeCat/T reads every file as cat does (open, large reads, discard) on T threads;
-// BM_Scan lists and scans the folder as `tarnvik-cli scan` does and pairs each run with a
-// single-threaded read of the same files, reporting scan/read; BM_ScanPeakMemory runs one scan
-// in a child process and reports the child's peak resident memory.
+// BM_Scan lists and scans the folder as `tarnvik-cli scan` does and pairs each run with reads of
+// the same files on one and on two threads, reporting scan/read1 and scan/read2 (pairing keeps
+// the ratios fair on a machine whose load drifts); BM_ScanPeakMemory runs one scan in a child
+// process and reports the child's peak resident memory.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -194,24 +195,29 @@ BENCHMARK(BM_ReadLikeCat)
 void BM_Scan(benchmark::State& state) {
     if (!Ready(state)) return;
     const std::vector<std::string> files = MarketFiles();
-    double scanSeconds = 0, readSeconds = 0;
+    double scanSeconds = 0, readSeconds[2] = {0, 0};
     ScanCounts counts;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        auto start = std::chrono::steady_clock::now();
         counts = ScanMarket();
-        const auto scanned = std::chrono::steady_clock::now();
-        ReadLikeCat(files, 1);
-        const auto read = std::chrono::steady_clock::now();
-        state.SetIterationTime(Seconds(scanned - start));
-        scanSeconds += Seconds(scanned - start);
-        readSeconds += Seconds(read - scanned);
+        const double scan = Seconds(std::chrono::steady_clock::now() - start);
+        state.SetIterationTime(scan);
+        scanSeconds += scan;
+        for (const int threads : {1, 2}) {
+            start = std::chrono::steady_clock::now();
+            ReadLikeCat(files, threads);
+            readSeconds[threads - 1] += Seconds(std::chrono::steady_clock::now() - start);
+        }
     }
+    const double iterations = static_cast<double>(state.iterations());
     state.SetBytesProcessed(static_cast<std::int64_t>(kMarketBytes) * state.iterations());
     state.counters["files"] = counts.files;
     state.counters["listed"] = counts.listed;
     state.counters["skipped"] = counts.skipped;
-    state.counters["cat_ms"] = readSeconds * 1000 / static_cast<double>(state.iterations());
-    state.counters["scan/cat"] = scanSeconds / readSeconds;
+    state.counters["read1_ms"] = readSeconds[0] * 1000 / iterations;
+    state.counters["read2_ms"] = readSeconds[1] * 1000 / iterations;
+    state.counters["scan/read1"] = scanSeconds / readSeconds[0];
+    state.counters["scan/read2"] = scanSeconds / readSeconds[1];
 }
 BENCHMARK(BM_Scan)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
