@@ -40,10 +40,12 @@ FileScan ScanOneFile(const DayFileListing& listing, const DayFileEntry& entry,
             return scan;
         }
         // The name, not the bytes, says the price unit.
-        if (DetectQuotesFormat(read.bytes, entry.path) == QuotesFormat::DayFile &&
-            DecodeCleanDayFile(read.bytes, PriceUnitOfFileName(entry.path), buffers.bars)) {
-            scan.signal = FindStockSignal(buffers.bars, settings);
-            return scan;
+        if (DetectQuotesFormat(read.bytes, entry.path) == QuotesFormat::DayFile) {
+            if (const auto bars =
+                    DecodeCleanDayFile(read.bytes, PriceUnitOfFileName(entry.path), buffers.bars)) {
+                scan.signal = FindStockSignal(*bars, settings);
+                return scan;
+            }
         }
         const QuotesReadResult quotes = ReadQuotes(read.bytes, entry.path);
         if (!quotes.ok()) {

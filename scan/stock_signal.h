@@ -45,7 +45,7 @@ struct StockSignal {
 };
 
 // The signal of bars in date order (as the readers give them); none with fewer than two pivots
-// or without a level above 0.
+// or without a level above 0. Reads the bars' dates, highs and lows and the last bar's close.
 std::optional<StockSignal> FindStockSignal(std::span<const DailyBar> bars,
                                            const ScanSettings& settings);
 
