@@ -19,6 +19,7 @@ std::span<const Command> Commands() {
         {"pnl", kPnlUsage, RunPnl},
         {"turns", kTurnsUsage, RunTurns},
         {"score", kScoreUsage, RunScore},
+        {"scan", kScanUsage, RunScan},
     };
     return kCommands;
 }

@@ -40,4 +40,7 @@ CommandResult RunTurns(Arguments arguments);
 extern const std::string_view kScoreUsage;
 CommandResult RunScore(Arguments arguments);
 
+extern const std::string_view kScanUsage;
+CommandResult RunScan(Arguments arguments);
+
 }  // namespace tarnvik::cli

@@ -3,6 +3,12 @@
 #include <cerrno>
 #include <cstring>
 
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace tarnvik::cli {
 namespace {
 
@@ -20,6 +26,14 @@ std::string WriteAndFlush(std::FILE* stream, std::string_view bytes) {
     const bool flushed = written && std::fflush(stream) == 0;
     if (flushed && !std::ferror(stream)) return {};
     return LostReason();
+}
+
+bool IsTerminal(std::FILE* stream) {
+#ifdef _WIN32
+    return _isatty(_fileno(stream)) != 0;
+#else
+    return ::isatty(::fileno(stream)) != 0;
+#endif
 }
 
 std::string LostOutputMessage(std::string_view reason) {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/focal_command_name.h"
 #include "cli/zigzag_input.h"
-#include "projections/projected_dates.h"
 #include "quotes/quotes_reader.h"
 #include "turns/score_figures.h"
 #include "turns/window_score.h"
@@ -41,14 +41,6 @@ struct NamedCommand {
     FocalCommand command;
 };
 
-NamedCommand FocalCommandNamed(const std::string& name) {
-    if (const std::optional<DateCommand> command = DateCommandFromKey(name))
-        if (const std::optional<FocalCommand> focal = FocalCommandOf(*command))
-            return {name, *focal};
-    throw UsageError("--command names fibonacci, lucas, spiral, carolan or solar-month, not '" +
-                     name + "'");
-}
-
 // Every --command takes the names after it up to the next option.
 std::vector<NamedCommand> TakeCommands(std::vector<std::string>& rest) {
     std::vector<NamedCommand> commands;
@@ -59,7 +51,7 @@ std::vector<NamedCommand> TakeCommands(std::vector<std::string>& rest) {
             ++last;
         if (last == std::next(it)) throw UsageError("option --command needs a name");
         for (auto name = std::next(it); name != last; ++name) {
-            NamedCommand named = FocalCommandNamed(*name);
+            NamedCommand named{*name, FocalCommandNamed(*name)};
             if (std::any_of(commands.begin(), commands.end(),
                             [&](const NamedCommand& c) { return c.command == named.command; }))
                 throw UsageError("command '" + *name + "' named twice");
@@ -69,7 +61,7 @@ std::vector<NamedCommand> TakeCommands(std::vector<std::string>& rest) {
     }
     if (commands.empty())
         for (const std::string_view name : kAllCommands)
-            commands.push_back(FocalCommandNamed(std::string(name)));
+            commands.push_back({std::string(name), FocalCommandNamed(std::string(name))});
     return commands;
 }
 

@@ -7,9 +7,7 @@
 #include "cli/bar_options.h"
 
 namespace tarnvik::cli {
-namespace {
 
-// The reversal in percent, strictly between 0 and 100, as a fraction.
 double ParseReversal(const std::string& text) {
     double percent = 0;
     const char* end = text.data() + text.size();
@@ -18,8 +16,6 @@ double ParseReversal(const std::string& text) {
         throw UsageError("--zigzag must be a percentage above 0 and below 100, not '" + text + "'");
     return percent / 100;
 }
-
-}  // namespace
 
 ZigzagRead ReadZigzagInput(std::vector<std::string> rest) {
     std::string percentText;

@@ -15,6 +15,10 @@ struct ZigzagInput {
     ZigzagResult zigzag;
 };
 
+// The reversal of --zigzag PCT, in percent strictly between 0 and 100, as a fraction; anything
+// else throws UsageError.
+double ParseReversal(const std::string& text);
+
 // Takes FILE, --zigzag PCT and the bar options (--period, --adjust, --events, --unit) from the
 // arguments (the command has taken its own options already) and reads the file. Bad usage throws
 // UsageError; a file that cannot be read ends the command with its message in `failure`.

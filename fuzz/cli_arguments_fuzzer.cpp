@@ -48,10 +48,11 @@ std::vector<std::string> SplitArguments(const std::uint8_t* data, std::size_t si
 }
 
 // Day ranges print a line per day; a range over millennia is correct but slow, and measures
-// nothing the short ranges do not.
-bool IsLongRange(const std::vector<std::string>& arguments) {
-    return std::any_of(arguments.begin(), arguments.end(),
-                       [](const std::string& a) { return a == "--from" || a == "--to"; });
+// nothing the short ranges do not. A scan would read whatever folder it is given, "/" too.
+bool IsLongRun(const std::vector<std::string>& arguments) {
+    return std::any_of(arguments.begin(), arguments.end(), [](const std::string& a) {
+        return a == "--from" || a == "--to" || a == "scan";
+    });
 }
 
 void CheckDate(const std::string& text) {
@@ -88,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> arguments = SplitArguments(data, size);
     for (const std::string& argument : arguments)
         CheckDate(argument);
-    if (IsLongRange(arguments)) return 0;
+    if (IsLongRun(arguments)) return 0;
     if (std::any_of(arguments.begin(), arguments.end(), NamesAnotherFolder)) return 0;
 
     const tarnvik::cli::Invocation result = tarnvik::cli::Run(arguments);

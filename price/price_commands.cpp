@@ -175,6 +175,20 @@ std::optional<PriceOutcome> CheckInputs(Reads reads, const PriceInputs& inputs, 
 
 }  // namespace
 
+std::vector<PriceLevel> PriceCommandLevels(PriceCommand command, double high, double low) {
+    const PriceCommandRow& c = RowOf(command);
+    std::vector<PriceLevel> levels;
+    for (std::size_t k = 0; k < kPriceRatios.size(); ++k) {
+        const Wide ratio = c.printsComplement ? 1.0_w - kPriceRatios[k].ratio
+                                              : static_cast<Wide>(kPriceRatios[k].ratio);
+        const float price = Target(c.target(high, low, ratio));
+        if (price > 0)
+            levels.push_back({k, static_cast<double>(ratio), price,
+                              c.showsRemark ? kPriceRatios[k].remark : std::string_view()});
+    }
+    return levels;
+}
+
 PriceResult RunPriceCommand(PriceCommand command, const PriceInputs& inputs) {
     const PriceCommandRow& c = RowOf(command);
     PricePair p;
@@ -186,19 +200,15 @@ PriceResult RunPriceCommand(PriceCommand command, const PriceInputs& inputs) {
         std::string(c.fromPrefix) + quoted + std::string(c.fromSuffix),
         "",
     };
-    std::vector<PriceLevel> levels;
+    std::vector<PriceLevel> levels = PriceCommandLevels(command, p.high, p.low);
+    auto next = levels.cbegin();
     for (std::size_t k = 0; k < kPriceRatios.size(); ++k) {
-        const Wide ratio = c.printsComplement ? 1.0_w - kPriceRatios[k].ratio
-                                              : static_cast<Wide>(kPriceRatios[k].ratio);
-        const float price = Target(c.target(p.high, p.low, ratio));
-        const bool printed = price > 0;
+        const bool printed = next != levels.cend() && next->row == k;
         if (printed) {
-            const PriceLevel level{k, static_cast<double>(ratio), price,
-                                   c.showsRemark ? kPriceRatios[k].remark : std::string_view()};
             lines.push_back("第  " + RowNumber(k) + std::string(c.rowLabel) +
-                            FormatGeneral(level.ratio) + std::string(c.arrow) +
-                            FormatFixed(price, inputs.decimals) + std::string(level.remark));
-            levels.push_back(level);
+                            FormatGeneral(next->ratio) + std::string(c.arrow) +
+                            FormatFixed(next->price, inputs.decimals) + std::string(next->remark));
+            ++next;
         }
         if (c.blanks == Blanks::kAfterEveryRow ||
             (printed && c.blanks == Blanks::kAfterPrintedRows))

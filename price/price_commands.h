@@ -49,6 +49,11 @@ struct PriceResult {
 };
 PriceResult RunPriceCommand(PriceCommand command, const PriceInputs& inputs);
 
+// The levels a command prints for prices that passed its checks, in its order: what a caller
+// holding the prices as numbers (a scan of many files) compares against. 阻力线 reads only the
+// low, 支撑线 only the high.
+std::vector<PriceLevel> PriceCommandLevels(PriceCommand command, double high, double low);
+
 PriceOutcome HighDown(const PriceInputs& inputs);    // 高点下跌
 PriceOutcome LowUp(const PriceInputs& inputs);       // 低点上涨
 PriceOutcome Resistance(const PriceInputs& inputs);  // 阻力线

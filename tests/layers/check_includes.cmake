@@ -11,16 +11,17 @@ set(allowed_quotes platform)
 set(allowed_series quotes platform)
 set(allowed_projections calendar price platform)
 set(allowed_turns quotes projections calendar price platform)
+set(allowed_scan turns quotes projections calendar price platform)
 set(allowed_chart series turns quotes projections calendar price platform)
-set(allowed_widgets chart series turns quotes calendar platform)
-set(allowed_cli widgets chart series turns quotes projections calendar price platform)
+set(allowed_widgets chart series scan turns quotes calendar platform)
+set(allowed_cli widgets chart series scan turns quotes projections calendar price platform)
 set(allowed_app ${allowed_cli} cli)
 list(REMOVE_ITEM allowed_app cli)
 # Benchmarks and fuzz targets exercise any layer.
-set(allowed_bench app widgets chart series turns quotes projections calendar price platform cli)
+set(allowed_bench app widgets chart series scan turns quotes projections calendar price platform cli)
 set(allowed_fuzz ${allowed_bench})
 
-set(layers platform calendar price quotes series projections turns chart widgets cli app bench fuzz)
+set(layers platform calendar price quotes series projections turns scan chart widgets cli app bench fuzz)
 
 # Tests of a folder may include what the folder may, and the folder itself; the banner strip's
 # tests belong to app/.

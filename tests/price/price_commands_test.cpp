@@ -1,4 +1,5 @@
 #include "price/price_commands.h"
+#include "price/price_input.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,33 @@ TEST(PriceCommands, DownStopsAtTheFirstNonPositiveTarget) {
     EXPECT_EQ(HighDown({"20", "19", 2}).lines.size(), 4u + 24 + 1);
     // A very low low: targets fall below zero from row 8 on (20 - 19.9 * 1.0 = 0.1 > 0, row 9 < 0).
     EXPECT_EQ(HighDown({"20", "0.1", 2}).lines.size(), 4u + 8 + 1);
+}
+
+// A caller holding the prices as numbers gets the very levels the lines print: the same rows,
+// ratios and single-precision targets.
+TEST(PriceCommands, LevelsOfNumbersAreThoseOfTheTypedPrices) {
+    struct Case {
+        PriceCommand command;
+        const char* high;
+        const char* low;
+    };
+    const Case cases[] = {{PriceCommand::kHighDown, "20", "0.1"},
+                          {PriceCommand::kHighDown, "16.18", "10.01"},
+                          {PriceCommand::kLowUp, "2.345", "1.001"},
+                          {PriceCommand::kResistance, "", "7.77"},
+                          {PriceCommand::kSupport, "33.3", "1"}};
+    for (const Case& c : cases) {
+        const PriceResult typed = RunPriceCommand(c.command, {c.high, c.low, 2});
+        const std::vector<PriceLevel> levels =
+            PriceCommandLevels(c.command, *ParsePrice(*c.high ? c.high : "0"), *ParsePrice(c.low));
+        ASSERT_EQ(levels.size(), typed.levels.size()) << c.high << " " << c.low;
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            EXPECT_EQ(levels[i].row, typed.levels[i].row);
+            EXPECT_EQ(levels[i].ratio, typed.levels[i].ratio);
+            EXPECT_EQ(levels[i].price, typed.levels[i].price);
+            EXPECT_EQ(levels[i].remark, typed.levels[i].remark);
+        }
+    }
 }
 
 }  // namespace
