@@ -31,11 +31,11 @@ std::vector<AverageLine> ComputeAverages(std::span<const DailyBar> bars,
                                          std::span<const int> volumeLengths) {
     std::vector<AverageLine> lines;
     for (const int length : priceLengths)
-        lines.push_back({length, false, AverageColour(length),
-                         MovingAverage(bars, &DailyBar::close, length)});
+        lines.push_back(
+            {length, false, AverageColour(length), MovingAverage(bars, &DailyBar::close, length)});
     for (const int length : volumeLengths)
-        lines.push_back({length, true, AverageColour(length),
-                         MovingAverage(bars, &DailyBar::volume, length)});
+        lines.push_back(
+            {length, true, AverageColour(length), MovingAverage(bars, &DailyBar::volume, length)});
     return lines;
 }
 

@@ -15,12 +15,11 @@ void KeepBarVisible(ChartView& view, int bar) {
 }
 
 std::optional<int> BarOnOrAfter(std::span<const DailyBar> bars, const CivilDate& date) {
-    const auto it = std::lower_bound(bars.begin(), bars.end(), date,
-                                     [](const DailyBar& bar, const CivilDate& d) {
-                                         return std::tie(bar.date.year, bar.date.month,
-                                                         bar.date.day) <
-                                                std::tie(d.year, d.month, d.day);
-                                     });
+    const auto it = std::lower_bound(
+        bars.begin(), bars.end(), date, [](const DailyBar& bar, const CivilDate& d) {
+            return std::tie(bar.date.year, bar.date.month, bar.date.day) <
+                   std::tie(d.year, d.month, d.day);
+        });
     if (it == bars.end()) return std::nullopt;
     return static_cast<int>(it - bars.begin());
 }
@@ -46,8 +45,8 @@ bool PressChartKey(ChartKey key, KeyModifiers modifiers, ChartCursor& cursor, Dr
         }
         case ChartKey::kUp:
         case ChartKey::kDown: {
-            const double x = cursor.crosshair ? view.XOfSlot(*cursor.crosshair)
-                                              : view.layout().price.right();
+            const double x =
+                cursor.crosshair ? view.XOfSlot(*cursor.crosshair) : view.layout().price.right();
             view.ZoomAt(x, key == ChartKey::kUp ? kKeyZoomFactor : 1 / kKeyZoomFactor);
             if (cursor.crosshair) KeepBarVisible(view, *cursor.crosshair);
             return true;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -58,7 +58,8 @@ std::optional<std::string> Unescape(std::string_view text) {
         }
         unsigned value = 0;
         if (i + 2 >= text.size()) return std::nullopt;
-        const auto [end, error] = std::from_chars(text.data() + i + 1, text.data() + i + 3, value, 16);
+        const auto [end, error] =
+            std::from_chars(text.data() + i + 1, text.data() + i + 3, value, 16);
         if (error != std::errc() || end != text.data() + i + 3) return std::nullopt;
         out += static_cast<char>(value);
         i += 2;
@@ -89,8 +90,8 @@ std::optional<int> ParseInt(std::string_view text) {
 
 std::optional<double> ParsePrice(std::string_view text) {
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                              std::chars_format::fixed);
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
     if (error != std::errc() || end != text.data() + text.size() || !(value >= 0) ||
         !std::isfinite(value))
         return std::nullopt;
@@ -230,8 +231,7 @@ std::string SecurityKey(std::string_view absolutePath) {
         (market == "sh" || market == "sz" || market == "bj")) {
         std::string_view code = stem.substr(2);
         if (code.size() == 7 && code.front() == '#') code.remove_prefix(1);
-        if (code.size() == 6 &&
-            code.find_first_not_of("0123456789") == std::string_view::npos)
+        if (code.size() == 6 && code.find_first_not_of("0123456789") == std::string_view::npos)
             return market + std::string(code);
     }
     return std::string(absolutePath);
@@ -244,8 +244,7 @@ std::string ChartStatePath(const std::string& folder, const std::string& key) {
         name = key;
     } else {
         char hash[24];
-        std::snprintf(hash, sizeof hash, "%016llx",
-                      static_cast<unsigned long long>(Fnv1a(key)));
+        std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Fnv1a(key)));
         name = std::string("file-") + hash;
     }
     return Utf8Of(PathOf(folder) / PathOf(name + ".chart"));
@@ -282,8 +281,8 @@ ChartStateParse ParseChartState(std::string_view text) {
         if (line.empty() || line.starts_with('#')) continue;
         if (parse.version == 0) {
             const auto words = Words(line);
-            const auto version = words.size() == 2 && words[0] == kMagic ? ParseInt(words[1])
-                                                                         : std::nullopt;
+            const auto version =
+                words.size() == 2 && words[0] == kMagic ? ParseInt(words[1]) : std::nullopt;
             if (!version || *version < 1) {
                 parse.badLine = number;
                 return parse;

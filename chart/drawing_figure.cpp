@@ -62,19 +62,17 @@ DrawingFigure PlaceDrawing(const ChartDrawing& drawing, const AnchorFrame& frame
     switch (drawing.tool) {
         case DrawingTool::kGoldenSection: {
             // The later anchor is where the move ended.
-            const bool firstIsLater =
-                DateBefore(drawing.anchors[1].date, drawing.anchors[0].date);
+            const bool firstIsLater = DateBefore(drawing.anchors[1].date, drawing.anchors[0].date);
             const std::size_t later = firstIsLater ? 0 : 1;
             const std::size_t earlier = 1 - later;
             const bool endedHigh = shown[later] > shown[earlier];
             const std::size_t high = endedHigh ? later : earlier;
             const std::size_t low = endedHigh ? earlier : later;
-            const PriceCommand command =
-                endedHigh ? PriceCommand::kHighDown : PriceCommand::kLowUp;
+            const PriceCommand command = endedHigh ? PriceCommand::kHighDown : PriceCommand::kLowUp;
             TakePriceDrawing(figure, command, {text(high), text(low), decimals});
-            figure.legend = std::string(PriceCommandTitle(command)) + " " +
-                            (endedHigh ? text(high) + " → " + text(low)
-                                       : text(low) + " → " + text(high));
+            figure.legend =
+                std::string(PriceCommandTitle(command)) + " " +
+                (endedHigh ? text(high) + " → " + text(low) : text(low) + " → " + text(high));
             break;
         }
         case DrawingTool::kResistance:

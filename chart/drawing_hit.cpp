@@ -18,8 +18,8 @@ std::optional<DrawingHit> HitDrawing(std::span<const DrawingFigure> figures, con
     };
     for (std::size_t d = 0; d < figures.size(); ++d)
         for (const FigureHandle& handle : figures[d].handles)
-            consider(std::hypot(view.XOfSlot(handle.slot) - x, view.YOfPrice(handle.price) - y),
-                     d, handle.anchor);
+            consider(std::hypot(view.XOfSlot(handle.slot) - x, view.YOfPrice(handle.price) - y), d,
+                     handle.anchor);
     if (best) return best;
 
     const bool inPrice = y >= l.price.top && y <= l.price.bottom();

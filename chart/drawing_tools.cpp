@@ -10,8 +10,10 @@ struct ToolRow {
 };
 
 constexpr ToolRow kTools[] = {
-    {DrawingTool::kGoldenSection, "golden", 2}, {DrawingTool::kTimeWindow, "window", 1},
-    {DrawingTool::kWave, "wave", 2},            {DrawingTool::kResistance, "resistance", 1},
+    {DrawingTool::kGoldenSection, "golden", 2},
+    {DrawingTool::kTimeWindow, "window", 1},
+    {DrawingTool::kWave, "wave", 2},
+    {DrawingTool::kResistance, "resistance", 1},
     {DrawingTool::kSupport, "support", 1},
 };
 

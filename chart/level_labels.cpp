@@ -43,8 +43,8 @@ std::vector<PlacedLabel> LayOutLevelLabels(std::span<const DrawingFigure> figure
                 label.text = PriceOnly(label.text);
                 label.abbreviated = true;
             }
-    const auto tops = LayOutLabels(wishes, labelHeight, pane.top, pane.bottom(),
-                                   kMaxLabelShift * labelHeight);
+    const auto tops =
+        LayOutLabels(wishes, labelHeight, pane.top, pane.bottom(), kMaxLabelShift * labelHeight);
     std::vector<PlacedLabel> shown;
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         if (!tops[i]) continue;

@@ -17,7 +17,7 @@ std::string DateText(const CivilDate& d) {
 std::string Signed(double value, int decimals) {
     const std::string text = FormatFixed(value, decimals);
     return text.front() == '-' || text.find_first_not_of("0.") == std::string::npos ? text
-                                                                                     : "+" + text;
+                                                                                    : "+" + text;
 }
 
 int DayNumber(const CivilDate& d) {
@@ -67,7 +67,8 @@ std::vector<std::string> RangeStatsLines(const RangeStats& s, int priceDecimals)
         "区间统计",
         DateText(s.firstDate) + " 至 " + DateText(s.lastDate),
         "K线数 " + std::to_string(s.bars) + "  自然日 " + std::to_string(s.calendarDays),
-        "开盘 " + FormatFixed(s.open, priceDecimals) + "  收盘 " + FormatFixed(s.close, priceDecimals),
+        "开盘 " + FormatFixed(s.open, priceDecimals) + "  收盘 " +
+            FormatFixed(s.close, priceDecimals),
         "涨跌 " + Signed(s.change, priceDecimals) + "  涨跌幅 " + Signed(s.changePercent, 2) + "%",
         "最高 " + FormatFixed(s.highest, priceDecimals) + "  最低 " +
             FormatFixed(s.lowest, priceDecimals),

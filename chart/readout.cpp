@@ -23,8 +23,7 @@ std::vector<std::string> ReadoutParts(std::span<const DailyBar> bars, std::size_
         const double change = (b.close / bars[i - 1].close - 1) * 100;
         parts.push_back("涨跌 " + std::string(change > 0 ? "+" : "") + FormatFixed(change, 2) +
                         "%");
-        parts.push_back("振幅 " + FormatFixed((b.high - b.low) / bars[i - 1].close * 100, 2) +
-                        "%");
+        parts.push_back("振幅 " + FormatFixed((b.high - b.low) / bars[i - 1].close * 100, 2) + "%");
     }
     parts.push_back("量 " + FormatWanYi(b.volume));
     if (b.amount > 0) parts.push_back("成交额 " + FormatWanYi(b.amount));
