@@ -93,17 +93,14 @@ DrawingFigure PlaceDrawing(const ChartDrawing& drawing, const AnchorFrame& frame
             const std::string key = drawing.tool == DrawingTool::kWave
                                         ? std::string(kWaveCommandKey)
                                         : drawing.dateCommand;
-            figure.legend = DateCommandTitle(key) + " " + DateText(drawing.anchors[0].date);
-            if (drawing.anchors.size() > 1)
-                figure.legend += " → " + DateText(drawing.anchors[1].date);
-            figure.run = DateRunOf(key, dates);
-            if (!figure.run) {
+            if (std::optional<DrawingFigure> dated = DateFigure(key, dates, figure.colour)) {
+                dated->handles = std::move(figure.handles);
+                figure = std::move(*dated);
+            } else {
+                figure.legend = key;
                 figure.outcome = PriceOutcome::Kind::kError;
                 figure.message = "未知的时间命令 " + key;
-                break;
             }
-            figure.windows = WindowsOfRun(*figure.run);
-            figure.logLines = LinesOfRun(*figure.run);
             break;
         }
     }
@@ -117,6 +114,20 @@ std::vector<DrawingFigure> PlaceDrawings(std::span<const ChartDrawing> drawings,
     for (const ChartDrawing& drawing : drawings)
         figures.push_back(PlaceDrawing(drawing, frame));
     return figures;
+}
+
+std::optional<DrawingFigure> DateFigure(std::string_view command, std::span<const DateValue> dates,
+                                        Rgb colour) {
+    DrawingFigure figure;
+    figure.colour = colour;
+    figure.run = DateRunOf(command, dates);
+    if (!figure.run) return std::nullopt;
+    figure.legend = DateCommandTitle(command);
+    for (std::size_t k = 0; k < dates.size(); ++k)
+        figure.legend += (k == 0 ? " " : " → ") + DateText(DecodeDate(dates[k]));
+    figure.windows = WindowsOfRun(*figure.run);
+    figure.logLines = LinesOfRun(*figure.run);
+    return figure;
 }
 
 DrawingFigure PriceFigure(PriceCommand command, const PriceInputs& inputs, Rgb colour) {

@@ -50,6 +50,11 @@ std::vector<DrawingFigure> PlaceDrawings(std::span<const ChartDrawing> drawings,
 // Levels from two prices rather than bars (the companion's --levels): lines across the chart.
 DrawingFigure PriceFigure(PriceCommand command, const PriceInputs& inputs, Rgb colour);
 
+// The projected dates of a date command (by its companion name) from dates not pinned to bars
+// (the companion's --windows); nullopt for a name that is no command of that many dates.
+std::optional<DrawingFigure> DateFigure(std::string_view command, std::span<const DateValue> dates,
+                                        Rgb colour);
+
 // 高点下跌, 低点上涨, 阻力线, 支撑线.
 std::string_view PriceCommandTitle(PriceCommand command);
 

@@ -38,6 +38,27 @@ TEST(TimeAxis, BarsThenWeekdaysIntoTheFutureAndThePast) {
     }
 }
 
+// Beside weekly and monthly bars a day lies on the bar of its week or month, and the slots
+// beyond the bars go on by weeks or months, so a projected date years ahead stays near.
+TEST(TimeAxis, WeeksAndMonthsGoOnByTheirPeriod) {
+    // Weekly bars dated Fri 2024-02-02, Fri 02-09, Thu 02-15.
+    const TimeAxis weeks({Day(2024, 2, 2), Day(2024, 2, 9), Day(2024, 2, 15)},
+                         TimeAxis::Step::kWeek);
+    EXPECT_EQ(weeks.SlotOf(Day(2024, 2, 7)), 1);   // Wednesday: its week's bar
+    EXPECT_EQ(weeks.SlotOf(Day(2024, 2, 16)), 3);  // the week to come
+    EXPECT_EQ(weeks.SlotOf(Day(2024, 2, 22)), 3);
+    EXPECT_EQ(weeks.SlotOf(Day(2024, 2, 23)), 4);
+    EXPECT_EQ(weeks.SlotOf(Day(2024, 1, 31)), 0);  // the first bar's week
+    EXPECT_EQ(weeks.SlotOf(Day(2024, 1, 26)), -1);
+    EXPECT_EQ(weeks.DayAt(4), Day(2024, 2, 29));
+    EXPECT_EQ(weeks.DayAt(-1), Day(2024, 1, 26));
+    const TimeAxis months({Day(2024, 1, 31), Day(2024, 2, 29)}, TimeAxis::Step::kMonth);
+    EXPECT_EQ(months.SlotOf(Day(2034, 2, 10)), 1 + 120);
+    EXPECT_EQ(months.DayAt(3), Day(2024, 4, 30));
+    EXPECT_EQ(months.SlotOf(Day(2023, 12, 5)), -1);
+    EXPECT_EQ(months.DayAt(-1), Day(2023, 12, 31));
+}
+
 TEST(TimeAxis, WeekdayOrdinalsRoundTrip) {
     for (int day = Day(1899, 12, 20); day < Day(1900, 3, 1); ++day) {
         const long long ordinal = WeekdayOrdinal(day);
