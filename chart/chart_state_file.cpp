@@ -352,6 +352,9 @@ std::string SaveChartState(const std::string& folder, const std::string& key,
         const ChartStateParse parse = ParseChartState(old.bytes);
         if (parse.version > kChartStateVersion)
             return "画线文件 " + path + " 由较新版本的程序写入，不会覆盖它";
+        // Two paths of one hash: the file is the other's.
+        if (!parse.key.empty() && parse.key != key)
+            return "画线文件 " + path + " 属于 " + parse.key + "，不会覆盖它";
     }
     fs::path temporary = file;
     temporary += ".tmp";

@@ -78,6 +78,13 @@ TEST_F(ChartStateFile, RoundTrip) {
     const std::string path = "/exports/平安 银行.csv";
     ASSERT_EQ(SaveChartState(folder, path, state), "");
     EXPECT_EQ(LoadChartState(folder, path).state, state);
+    // A file of that name that belongs to another security is neither read nor written over.
+    const fs::path other = ChartStatePath(folder, "sz000001");
+    fs::copy_file(ChartStatePath(folder, "sh600000"), other);
+    EXPECT_FALSE(LoadChartState(folder, "sz000001").found);
+    EXPECT_NE(SaveChartState(folder, "sz000001", ChartState()), "");
+    EXPECT_EQ(LoadChartState(folder, "sh600000").state, state);
+    fs::remove(other);
     // Nothing saved yet: nothing found, no message.
     const ChartStateLoad none = LoadChartState(folder, "sz000001");
     EXPECT_FALSE(none.found);
