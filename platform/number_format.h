@@ -23,4 +23,9 @@ std::string FormatGeneral(double value);
 // integer part is zero ("2,428.88", "29.53", ".00").
 std::string FormatThousands(double value);
 
+// A volume or an amount as Chinese terminals show it: below ten thousand the whole number
+// ("9876"), then in 万 with one decimal ("1942.6万" for 19426455), from a hundred million in 亿
+// with two ("3.25亿").
+std::string FormatWanYi(double value);
+
 }  // namespace tarnvik
