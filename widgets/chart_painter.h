@@ -9,6 +9,7 @@
 
 #include "chart/chart_drawings.h"
 #include "chart/chart_view.h"
+#include "turns/window_score.h"
 
 class QFont;
 class QImage;
@@ -29,6 +30,10 @@ struct ChartMarks {
     std::vector<WindowLine> windows;
     std::vector<BarMark> picks;
     std::optional<QPointF> crosshair;
+    // A command's score shown on the chart: the bars inside its windows as translucent bands
+    // behind the bars, and the turning points the windows met, each framed.
+    std::vector<BarSpan> windowBands;
+    std::vector<int> hitBars;
 };
 
 struct ChartStyle {
