@@ -2,7 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
+#include <QTransform>
 #include <algorithm>
 
 #include "widgets/qt_text.h"
@@ -106,10 +106,18 @@ void ScorePlot::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(kBaseline, 1.5, Qt::DashLine));
     p.drawLine(pointAt(0, 0), pointAt(1, 1));
+    // Named along the line near its low end, on its lower side: few commands score there.
     p.setPen(kBaseline);
     const QString random = FromUtf8("随机");
-    const QPointF end = pointAt(0.9, 0.9);
-    p.drawText(QPointF(end.x() + 6, end.y() + metrics.ascent()), random);
+    QTransform along;
+    along.translate(pointAt(0.15, 0.15).x(), pointAt(0.15, 0.15).y());
+    along.rotate(-45);
+    const QRectF randomBox(-metrics.horizontalAdvance(random) / 2, 3,
+                           metrics.horizontalAdvance(random), metrics.height());
+    p.save();
+    p.setTransform(along, true);
+    p.drawText(randomBox, Qt::AlignCenter, random);
+    p.restore();
     p.setPen(kRegionText);
     const QString better = FromUtf8("好于随机");
     const QString worse = FromUtf8("不如随机");
@@ -119,7 +127,7 @@ void ScorePlot::paintEvent(QPaintEvent*) {
     p.drawText(QPointF(lowerRight.x() - metrics.horizontalAdvance(worse), lowerRight.y()), worse);
 
     // The dots first, so no label hides one; then each label where it covers no other.
-    std::vector<QRectF> taken;
+    std::vector<QRectF> taken = {along.mapRect(randomBox)};
     for (const ScorePlotPoint& point : points_) {
         const QPointF dot = pointAt(point.coverage, point.hitRate);
         p.setPen(QPen(Qt::white, 1));
