@@ -20,6 +20,7 @@ class QMenu;
 namespace tarnvik {
 
 class ChartWidget;
+class ScoreDialog;
 class UiEffects;
 
 // The pages whose logs the chart's drawings can append to.
@@ -69,6 +70,14 @@ class ChartWindow : public QMainWindow {
     // When set, each drawing also appends its command's lines to its page's log.
     void setAppendToLog(bool append);
 
+    // 工具 → 时间窗口检验: the score of the bars on show, in a dialog beside the chart.
+    void openScoreDialog();
+    ScoreDialog* scoreDialog() const { return scoreDialog_; }
+    // The bars the chart shows, and their period and adjustment as the score's title names them.
+    const BarSeries& shownSeries() const { return series_; }
+    QString shownPeriod() const;
+    QString shownAdjustment() const;
+
     ChartWidget* chart() const { return chart_; }
     const QStringList& recentFiles() const { return recent_; }
     QString statusText() const;
@@ -92,10 +101,13 @@ class ChartWindow : public QMainWindow {
     void apply(Drawing drawing, bool levels, LogPage page);
     void message(const QString& text);
     std::optional<DateValue> dateOfBar(std::optional<int> bar) const;
+    // Gives an open score dialog the bars on show; their marks left the chart with the old bars.
+    void rescoreShownSeries();
 
     UiEffects& effects_;
     ChartHost host_;
     ChartWidget* chart_ = nullptr;
+    ScoreDialog* scoreDialog_ = nullptr;
     QLabel* status_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QActionGroup* unitGroup_ = nullptr;

@@ -28,6 +28,8 @@ constexpr QColor kFocal(40, 40, 40);
 constexpr QColor kCrosshair(120, 120, 120);
 constexpr QColor kSolarTerm(200, 140, 0);
 constexpr QColor kExRights(200, 90, 0);
+constexpr QColor kWindowBand(150, 60, 180, 40);  // kWindow, translucent
+constexpr QColor kHitFrame(255, 120, 0);
 constexpr double kDateTickGap = 70;
 constexpr double kAxisTextPadding = 6;  // left of a price-axis label, and as much right of it
 constexpr double kLabelIndent = 18;     // level labels stand right of their leaders
@@ -269,6 +271,39 @@ void PaintWindows(QPainter& p, const ChartView& v, const std::vector<WindowLine>
             rowRight[row] = x + width / 2;
             break;
         }
+    }
+}
+
+// The bars inside score windows, as bands from the price pane's top to the volume's bottom.
+void PaintWindowBands(QPainter& p, const ChartView& v, const std::vector<BarSpan>& bands) {
+    const ChartLayout& l = v.layout();
+    const int firstShown = v.firstVisibleBar();
+    const int lastShown = v.lastVisibleBar();
+    const double half = v.slotWidth() / 2;
+    for (const BarSpan& band : bands) {
+        if (band.last < firstShown || band.first > lastShown) continue;
+        const double left = v.XOfSlot(std::max(band.first, firstShown)) - half;
+        const double right = v.XOfSlot(std::min(band.last, lastShown)) + half;
+        // At least a pixel, so a one-bar window shows on a narrow chart.
+        p.fillRect(
+            QRectF(left, l.price.top, std::max(1.0, right - left), l.volume.bottom() - l.price.top),
+            kWindowBand);
+    }
+}
+
+// A frame around each hit bar from its high to its low, wide enough to see on a narrow chart.
+void PaintHitFrames(QPainter& p, const ChartView& v, const std::vector<int>& hitBars) {
+    const int firstShown = v.firstVisibleBar();
+    const int lastShown = v.lastVisibleBar();
+    const double width = std::max(7.0, v.slotWidth());
+    p.setPen(QPen(kHitFrame, 2));
+    p.setBrush(Qt::NoBrush);
+    for (const int bar : hitBars) {
+        if (bar < firstShown || bar > lastShown) continue;
+        const DailyBar& b = v.bars()[static_cast<std::size_t>(bar)];
+        const double top = v.YOfPrice(b.high) - 3;
+        const double bottom = v.YOfPrice(b.low) + 3;
+        p.drawRect(QRectF(v.XOfSlot(bar) - width / 2, top, width, bottom - top));
     }
 }
 
@@ -603,6 +638,7 @@ void PaintChart(QPainter& painter, const ChartView& view, const ChartMarks& mark
 
     painter.save();
     painter.setClipRect(QRectF(0, l.price.top, l.price.width, l.volume.bottom() - l.price.top));
+    PaintWindowBands(painter, view, marks.windowBands);
     if (style.naive) {
         CandlesNaive(painter, view, colours);
     } else {
@@ -616,6 +652,7 @@ void PaintChart(QPainter& painter, const ChartView& view, const ChartMarks& mark
         Flush(painter, candles, colours);
         Flush(painter, volume, {colours.up.lighter(130), colours.down.lighter(130)});
     }
+    PaintHitFrames(painter, view, marks.hitBars);
     painter.restore();
 
     PaintAverages(painter, view, marks.averages);

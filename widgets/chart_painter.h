@@ -12,6 +12,7 @@
 #include "chart/chart_view.h"
 #include "chart/drawing_figure.h"
 #include "chart/ex_rights_marks.h"
+#include "turns/window_score.h"
 
 class QFont;
 class QImage;
@@ -47,6 +48,10 @@ struct ChartMarks {
     std::vector<ExRightsMark> exRights;
     std::optional<RangeBox> range;
     std::string title;  // top left: the security's code, the period, the adjustment
+    // A command's score shown on the chart: the bars inside its windows as translucent bands
+    // behind the bars, and the turning points the windows met, each framed.
+    std::vector<BarSpan> windowBands;
+    std::vector<int> hitBars;
 };
 
 struct ChartStyle {

@@ -1,0 +1,48 @@
+#include "turns/score_table.h"
+
+#include "projections/icalendar_text.h"
+#include "turns/score_figures.h"
+
+namespace tarnvik {
+namespace {
+
+struct CommandCaption {
+    FocalCommand command;
+    std::string_view caption;
+};
+constexpr CommandCaption kCommandCaptions[] = {
+    {FocalCommand::kFibonacci, "斐波那契"},  {FocalCommand::kLucas, "鲁卡斯"},
+    {FocalCommand::kSpiralTime, "螺旋时间"}, {FocalCommand::kCarolan, "嘉路兰螺旋"},
+    {FocalCommand::kSolarMonth, "节月系"},
+};
+
+constexpr std::string_view kParameterCaptions = "文件,周期,复权,转折阈值 %,容差 K,命令";
+
+}  // namespace
+
+std::string_view ScoreCommandCaption(FocalCommand command) {
+    for (const CommandCaption& c : kCommandCaptions)
+        if (c.command == command) return c.caption;
+    return {};
+}
+
+std::string ScoreCsv(const ScoreParameters& parameters, std::span<const CommandScore> scores) {
+    std::string file = "\xEF\xBB\xBF";
+    file += kParameterCaptions;
+    for (const std::string_view caption : kScoreColumnCaptions)
+        file += "," + CsvField(caption);
+    file += "\r\n";
+    const std::string given = CsvField(parameters.file) + "," + CsvField(parameters.period) + "," +
+                              CsvField(parameters.adjustment) + "," +
+                              CsvField(parameters.threshold) + "," +
+                              std::to_string(parameters.tolerance) + ",";
+    for (const CommandScore& score : scores) {
+        file += given + CsvField(ScoreCommandCaption(score.command));
+        for (const std::string& figure : ScoreFigures(score))
+            file += "," + figure;
+        file += "\r\n";
+    }
+    return file;
+}
+
+}  // namespace tarnvik
