@@ -10,7 +10,6 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableWidget>
@@ -25,6 +24,7 @@
 #include "turns/window_hits.h"
 #include "widgets/qt_text.h"
 #include "widgets/score_plot.h"
+#include "widgets/whole_file.h"
 
 namespace tarnvik {
 namespace {
@@ -306,15 +306,10 @@ bool ScoreDialog::exportCsv(const QString& path) {
     parameters.threshold = ThresholdText(shownThreshold_).toStdString();
     parameters.tolerance = shownTolerance_;
     const std::string bytes = ScoreCsv(parameters, scores_);
-    // flush() reports the last buffer's write, which commit() would not: without the commit the
-    // temporary file goes and an old file stays as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size()) ||
-        !file.flush() || !file.commit()) {
+    if (const auto error =
+            WriteWholeFile(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())))) {
         effects_.showError(this, FromUtf8(texts::kApplicationTitle),
-                           FromUtf8(texts::kExportFailed).arg(path, file.errorString()));
+                           FromUtf8(texts::kExportFailed).arg(path, *error));
         return false;
     }
     return true;
