@@ -81,6 +81,7 @@ ChartWindow::ChartWindow(UiEffects& effects, ChartHost host, QWidget* parent)
     restoreWindowSize();
     recent_ = QSettings().value(kRecentKey).toStringList();
     buildMenus();
+    setUpMarketFolder();
     updateStatus();
 }
 
@@ -230,6 +231,7 @@ bool ChartWindow::load(const QString& path, std::optional<PriceUnit> unit) {
     chart_->setBars(series_.bars, series_.unit);
     setWindowTitle(FromUtf8("K线图 - ") + QFileInfo(path).fileName());
     updateStatus();
+    followOpenFile();
     return true;
 }
 
