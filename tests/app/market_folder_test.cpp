@@ -298,7 +298,7 @@ class MarketFolderTest : public QObject {
             WriteFile(file, WeekdayDayFile(bars));
             QTest::qWait(20);
         }
-        QVERIFY(changed.wait(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(changed.count() > 0, 5000);
         QTest::qWait(1000);
         QCOMPARE(changed.count(), 1);
         // Another file in the folder is no change of this one.
