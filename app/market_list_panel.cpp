@@ -141,7 +141,7 @@ MarketListPanel::MarketListPanel(QWidget* parent) : QWidget(parent) {
     layout->addWidget(list, 1);
     layout->addLayout(bottom);
 
-    connect(filterEdit, &QLineEdit::textChanged, this, &MarketListPanel::setFilter);
+    connect(filterEdit, &QLineEdit::textChanged, this, &MarketListPanel::applyFilter);
     // Enter in the filter box opens the first code it shows.
     connect(filterEdit, &QLineEdit::returnPressed, this, [this] {
         if (shownCount() > 0)
@@ -197,7 +197,10 @@ void MarketListPanel::takeListing(int generation, const std::shared_ptr<Listing>
 }
 
 void MarketListPanel::setFilter(const QString& typed) {
-    if (filterEdit->text() != typed) filterEdit->setText(typed);  // comes back here
+    filterEdit->setText(typed);  // applied as the box changes
+}
+
+void MarketListPanel::applyFilter(const QString& typed) {
     model_->setFilter(typed.trimmed().toStdString());
     markCurrent();
     showCount();

@@ -67,6 +67,7 @@ class MarketListPanel : public QWidget {
   private:
     struct Listing;
     void takeListing(int generation, const std::shared_ptr<Listing>& listing);
+    void applyFilter(const QString& typed);
     void showCount();
     void markCurrent();
 
