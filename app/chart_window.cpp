@@ -83,6 +83,7 @@ ChartWindow::ChartWindow(UiEffects& effects, ChartHost host, QWidget* parent)
     restoreWindowSize();
     recent_ = QSettings().value(kRecentKey).toStringList();
     buildMenus();
+    setUpMarketFolder();
     updateStatus();
 }
 
@@ -267,6 +268,7 @@ bool ChartWindow::load(const QString& path, std::optional<PriceUnit> unit) {
     if (scoreDialog_ && scoreDialog_->isVisible()) rescoreShownSeries();
     setWindowTitle(FromUtf8("K线图 - ") + QFileInfo(path).fileName());
     updateStatus();
+    followOpenFile();
     return true;
 }
 

@@ -14,6 +14,7 @@
 
 class QAction;
 class QActionGroup;
+class QDockWidget;
 class QLabel;
 class QMenu;
 
@@ -21,7 +22,11 @@ namespace tarnvik {
 
 class ChartWidget;
 class ScoreDialog;
+class FileFollower;
+class MarketDesk;
+class MarketListPanel;
 class UiEffects;
+struct StockSignal;
 
 // The pages whose logs the chart's drawings can append to.
 enum class LogPage { kPrice, kWave, kSpiral };
@@ -30,6 +35,8 @@ enum class LogPage { kPrice, kWave, kSpiral };
 struct ChartHost {
     std::function<PriceInputs()> priceBoxes;
     std::function<void(LogPage, const std::vector<std::string>&)> appendToLog;
+    // The program's market folder and scan dialog; without one the window keeps its own.
+    MarketDesk* market = nullptr;
 };
 
 // The K-line chart window: opens a price-data file (dialog, drag and drop, recent files), shows
@@ -77,6 +84,21 @@ class ChartWindow : public QMainWindow {
     const BarSeries& shownSeries() const { return series_; }
     QString shownPeriod() const;
     QString shownAdjustment() const;
+    // The market folder (文件 → 打开数据目录…): its codes listed beside the chart.
+    void openFolder(const QString& folder);
+    void openFolderByDialog();
+    // PageUp (-1) and PageDown (+1): the previous or next code of the folder's list.
+    bool stepSecurity(int steps);
+    // Reads the open file again and keeps the view's place, the picks and the drawings: the
+    // window follows a file a terminal updates. False, with a status message and the chart as
+    // it was, when the file cannot be read.
+    bool reloadFile();
+    // Opens a stock chosen in the scan's table with its swing's two ends picked as high and low
+    // and its last turn as the focal bar.
+    bool openScannedStock(const QString& file, const StockSignal& signal);
+    MarketListPanel* marketList() const { return marketList_; }
+    QDockWidget* marketDock() const { return marketDock_; }
+    MarketDesk* marketDesk() const { return desk_; }
 
     ChartWidget* chart() const { return chart_; }
     const QStringList& recentFiles() const { return recent_; }
@@ -89,6 +111,8 @@ class ChartWindow : public QMainWindow {
 
   private:
     void buildMenus();
+    void setUpMarketFolder();
+    void followOpenFile();
     bool load(const QString& path, std::optional<PriceUnit> unit);
     void restoreWindowSize();
     void saveWindowSize();
@@ -119,6 +143,10 @@ class ChartWindow : public QMainWindow {
     Drawing levelDrawing_, windowDrawing_;
     bool usePricePage_ = false;
     bool appendToLog_ = false;
+    MarketDesk* desk_ = nullptr;
+    MarketListPanel* marketList_ = nullptr;
+    QDockWidget* marketDock_ = nullptr;
+    FileFollower* follower_ = nullptr;
 };
 
 }  // namespace tarnvik

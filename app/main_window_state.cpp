@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "app/main_window.h"
+#include "app/market_desk.h"
 #include "app/output_log.h"
 #include "app/position_calculator_dialog.h"
 #include "widgets/chn_calendar.h"
@@ -49,6 +50,8 @@ WindowState MainWindow::state() const {
     state.feeRates = calculator_ ? std::optional(calculator_->rateTexts()) : calculatorRates_;
     state.marksVisible = perpetualCalendar->marksVisible();
     state.remindDayBefore = remindDayBeforeAction->isChecked();
+    state.marketFolder = market_->folder();
+    state.scan = market_->scanParameters();
     return state;
 }
 
@@ -70,6 +73,8 @@ void MainWindow::applyState(const WindowState& state) {
     if (calculator_ && state.feeRates) calculator_->setRateTexts(*state.feeRates);
     perpetualCalendar->setMarksVisible(state.marksVisible);
     remindDayBeforeAction->setChecked(state.remindDayBefore);
+    market_->setFolder(state.marketFolder);
+    market_->setScanParameters(state.scan);
 }
 
 }  // namespace tarnvik

@@ -1,5 +1,6 @@
 #include "app/window_settings.h"
 
+#include "app/market_settings.h"
 #include "widgets/qt_text.h"
 
 #include <QDateTime>
@@ -182,6 +183,7 @@ SettingsRead WindowSettings::read() const {
     state.feeRates = ReadFeeRates(file);
     state.marksVisible = ReadSwitch(file, kMarksVisibleKey).value_or(state.marksVisible);
     state.remindDayBefore = ReadSwitch(file, kRemindDayBeforeKey).value_or(state.remindDayBefore);
+    ReadMarketKeys(file, state);
     return result;
 }
 
@@ -235,6 +237,7 @@ bool WindowSettings::save(const WindowState& state) const {
     }
     WriteSwitch(file, kMarksVisibleKey, state.marksVisible);
     WriteSwitch(file, kRemindDayBeforeKey, state.remindDayBefore);
+    WriteMarketKeys(file, state);
     file.sync();
     return file.status() == QSettings::NoError;
 }

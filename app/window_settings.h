@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+#include "app/scan_parameters.h"
 #include "price/position_calculator.h"
 
 namespace tarnvik {
@@ -35,6 +36,8 @@ struct WindowState {
     std::optional<PositionTexts> feeRates;  // only the four rate fields are used
     bool marksVisible = true;
     bool remindDayBefore = false;  // exported calendar events remind a day before
+    QString marketFolder;          // the chart window's data folder
+    ScanParameters scan;           // the scan dialog's last parameters
 
     friend bool operator==(const WindowState&, const WindowState&) = default;
 };

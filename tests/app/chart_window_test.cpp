@@ -19,11 +19,11 @@
 #endif
 
 #include <chrono>
+#include <clocale>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
-#include <clocale>
-#include <cstdlib>
 
 #include "../chart/test_series.h"
 #include "../quotes/quotes_fixtures.h"

@@ -29,6 +29,8 @@ WindowState SampleState(const QString& folder) {
     state.feeRates->transferFee = "0.00002";
     state.marksVisible = false;
     state.remindDayBefore = true;
+    state.marketFolder = folder + QStringLiteral("/vipdoc");
+    state.scan = {folder, 12.5, FocalCommand::kSolarMonth, 3, 0.75};
     return state;
 }
 
@@ -99,6 +101,8 @@ class WindowSettingsTest : public QObject {
         QCOMPARE(read.feeRates->transferFee, std::string("0.00002"));
         QCOMPARE(read.marksVisible, false);
         QCOMPARE(read.remindDayBefore, true);
+        QCOMPARE(read.marketFolder, written.marketFolder);
+        QVERIFY(read.scan == written.scan);
     }
 
     // One line QSettings cannot parse costs nothing but that line.
@@ -242,6 +246,16 @@ class WindowSettingsTest : public QObject {
                                << "perhaps";
         QTest::newRow("reminder") << "export/remindDayBefore"
                                   << "1";
+        QTest::newRow("zigzag of 100 %") << "scan/zigzag"
+                                         << "100";
+        QTest::newRow("zigzag text") << "scan/zigzag"
+                                     << "eight";
+        QTest::newRow("not a focal command") << "scan/command"
+                                             << "wave";
+        QTest::newRow("part of a weekday") << "scan/within"
+                                           << "2.5";
+        QTest::newRow("negative distance") << "scan/near"
+                                           << "-1";
     }
     void aWrongValueFallsBackToItsDefault() {
         QFETCH(QString, key);
@@ -261,6 +275,12 @@ class WindowSettingsTest : public QObject {
         QCOMPARE(bool(read.feeRates), !key.startsWith("calculator/"));
         QCOMPARE(read.marksVisible, key.startsWith("calendar/") ? defaults.marksVisible : false);
         QCOMPARE(read.remindDayBefore, key.startsWith("export/") ? defaults.remindDayBefore : true);
+        ScanParameters scan = SampleState(dir.path()).scan;
+        if (key == "scan/zigzag") scan.zigzagPercent = defaults.scan.zigzagPercent;
+        if (key == "scan/command") scan.command = defaults.scan.command;
+        if (key == "scan/within") scan.withinWeekdays = defaults.scan.withinWeekdays;
+        if (key == "scan/near") scan.nearPercent = defaults.scan.nearPercent;
+        QVERIFY(read.scan == scan);
     }
 
     // What is read is what the next write keeps: a value the file would not hold as read is
