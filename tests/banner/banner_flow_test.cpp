@@ -11,6 +11,7 @@
 #include "app/banner/banner_flow.h"
 #include "app/banner/ini_value.h"
 #include "app/banner/link_image.h"
+#include "app/banner/picture.h"
 #include "app/banner/program_dir.h"
 #include "fake_ui_effects.h"
 #include "local_http_server.h"
@@ -62,6 +63,26 @@ class BannerFlowTest : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    // A chunk length beyond the download's end (a 2 GB tEXt in a few hundred bytes) must be
+    // refused before the decoder allocates it; the intact picture and a cut one stay as before.
+    void pictureWithImpossibleChunkLengthIsRefused() {
+        const QByteArray png = Picture("png", Qt::red);
+        QVERIFY(DecodePicture(png, "png").has_value());
+        QByteArray huge = png;
+        // The first chunk after the signature is IHDR; its length word starts at offset 8.
+        const QByteArray length = QByteArray::fromHex("7a000025");
+        huge.replace(8, 4, length);
+        QVERIFY(!DecodePicture(huge, "png").has_value());
+        QVERIFY(!DecodePicture(png.left(png.size() / 2), "png").has_value());
+
+        const QString file = root_->filePath("huge.png");
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(huge), huge.size());
+        out.close();
+        QVERIFY(!ReadPictureFile(file, "png").has_value());
+    }
 
     void init() {
         root_ = std::make_unique<QTemporaryDir>();
