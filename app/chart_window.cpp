@@ -18,6 +18,7 @@
 
 #include "app/app_texts.h"
 #include "app/ui_effects.h"
+#include "projections/date_commands.h"
 #include "quotes/quotes_reader.h"
 #include "widgets/chart_widget.h"
 #include "widgets/png_file.h"
@@ -43,16 +44,6 @@ constexpr PriceUnit kPriceUnits[] = {PriceUnit::kFen, PriceUnit::kLi};
 QString UnitName(PriceUnit unit) {
     return FromUtf8(std::string(PriceUnitText(unit)) + "元");
 }
-
-struct FocalItem {
-    FocalCommand command;
-    const char* caption;
-};
-constexpr FocalItem kFocalItems[] = {
-    {FocalCommand::kFibonacci, "斐波那契推演"},  {FocalCommand::kLucas, "鲁卡斯"},
-    {FocalCommand::kSpiralTime, "螺旋时间推演"}, {FocalCommand::kCarolan, "嘉路兰螺旋"},
-    {FocalCommand::kSolarMonth, "节月系推演"},
-};
 
 struct PriceItem {
     PriceCommand command;
@@ -174,11 +165,12 @@ void ChartWindow::buildMenus() {
     pricePage->setCheckable(true);
     connect(pricePage, &QAction::toggled, this, &ChartWindow::setUsePricePage);
     tools->addSeparator();
-    for (const FocalItem& item : kFocalItems)
-        tools->addAction(FromUtf8(item.caption), this,
-                         [this, c = item.command] { drawFocalCommand(c); });
-    tools->addAction(FromUtf8("个股推演"), this, &ChartWindow::drawStockCycles);
-    tools->addAction(FromUtf8("波浪推演"), this, &ChartWindow::drawWave);
+    // The date commands that read a picked date, the focal ones first.
+    for (const bool focal : {true, false})
+        for (const DateCommandRow& row : kDateCommands)
+            if (row.dateCount > 0 && (row.kind == DateCommandKind::kFocal) == focal)
+                tools->addAction(FromUtf8(row.caption), this,
+                                 [this, command = DateCommand(row)] { drawDateCommand(command); });
     tools->addSeparator();
     QAction* toLog = tools->addAction(FromUtf8("同时写入日志"));
     toLog->setCheckable(true);
@@ -290,23 +282,20 @@ void ChartWindow::drawPriceCommand(PriceCommand command) {
     apply(DrawPriceCommand(command, inputs), true, LogPage::kPrice);
 }
 
-void ChartWindow::drawFocalCommand(FocalCommand command) {
-    const auto focal = dateOfBar(focal_);
-    if (!focal) return message(FromUtf8(kPickFocalFirst));
-    apply(DrawFocalCommand(command, *focal), false, LogPage::kSpiral);
-}
-
-void ChartWindow::drawStockCycles() {
-    const auto start = dateOfBar(focal_);
-    if (!start) return message(FromUtf8(kPickFocalFirst));
-    apply(DrawStockCycles(*start), false, LogPage::kWave);
-}
-
-void ChartWindow::drawWave() {
+void ChartWindow::drawDateCommand(DateCommand command) {
+    DateCommandRun run{command};
     const auto start = dateOfBar(focal_);
     const auto end = dateOfBar(waveEnd_);
-    if (!start || !end) return message(FromUtf8(kPickWaveFirst));
-    apply(DrawWave(*start, *end), false, LogPage::kWave);
+    if (command->dateCount >= 2) {
+        if (!start || !end) return message(FromUtf8(kPickWaveFirst));
+        run.second = *end;
+    }
+    if (command->dateCount >= 1) {
+        if (!start) return message(FromUtf8(kPickFocalFirst));
+        run.first = *start;
+    }
+    apply(DrawDateCommand(run), false,
+          command->kind == DateCommandKind::kFocal ? LogPage::kSpiral : LogPage::kWave);
 }
 
 void ChartWindow::clearDrawings() {

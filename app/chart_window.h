@@ -9,7 +9,7 @@
 
 #include "chart/chart_drawings.h"
 #include "price/price_commands.h"
-#include "projections/focal_commands.h"
+#include "projections/projected_dates.h"
 #include "quotes/daily_bar.h"
 
 class QAction;
@@ -59,9 +59,8 @@ class ChartWindow : public QMainWindow {
     void pickFocal(int bar);
     void pickWaveEnd(int bar);
     void drawPriceCommand(PriceCommand command);
-    void drawFocalCommand(FocalCommand command);
-    void drawStockCycles();
-    void drawWave();
+    // From the picked focal bar (a wave's start) and, for 波浪推演, the picked end.
+    void drawDateCommand(DateCommand command);
     void clearDrawings();
 
     // When set, price commands take the price page's two boxes instead of the picked bars.

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "chart/chart_drawings.h"
+#include "projections/date_commands.h"
 #include "widgets/chart_painter.h"
 
 namespace tarnvik {
@@ -43,7 +44,7 @@ ChartMarks Marks(const ChartView& view) {
         DrawPriceCommand(PriceCommand::kLowUp, {PriceText(high), PriceText(low), 2}).levels;
     const CivilDate mid = bars[bars.size() - 300].date;
     auto windows =
-        DrawFocalCommand(FocalCommand::kLucas, *TryEncodeDate(mid.year, mid.month, mid.day))
+        DrawDateCommand({DateCommandNamed("lucas"), *TryEncodeDate(mid.year, mid.month, mid.day)})
             .windows;
     windows.resize(40, windows.back());
     marks.windows = windows;

@@ -10,8 +10,9 @@
 #include <memory>
 
 #include "cli/commands.h"
+#include "cli/date_command_names.h"
 #include "price/price_input.h"
-#include "projections/projected_dates.h"
+#include "projections/date_commands.h"
 #include "quotes/quotes_reader.h"
 #include "widgets/chart_painter.h"
 #include "widgets/png_file.h"
@@ -91,17 +92,22 @@ std::unique_ptr<QGuiApplication> OffscreenApplication() {
 
 }  // namespace
 
-const std::string_view kChartUsage =
-    "tarnvik-cli chart FILE -o OUT.png [--size WxH] [--levels HIGH LOW] [--windows COMMAND "
-    "FOCAL] [--unit 0.01|0.001]\n"
-    "  renders the chart window's picture of FILE to a PNG, without a display; OUT.png is\n"
-    "  replaced only once it is written whole\n"
-    "  --size     picture size in pixels (default 1280x720)\n"
-    "  --levels   the golden-section levels of 高点下跌 from HIGH to LOW (HIGH above LOW,\n"
-    "             LOW above 0)\n"
-    "  --windows  the projected dates of fibonacci, lucas, spiral, carolan or solar-month\n"
-    "             around the date FOCAL (1582-10-05 to 1582-10-14 did not exist)\n"
-    "  --unit     the yuan a day file's whole numbers count (default: as its name says)\n";
+const std::string& ChartUsage() {
+    static const std::string kUsage =
+        "tarnvik-cli chart FILE -o OUT.png [--size WxH] [--levels HIGH LOW] [--windows COMMAND "
+        "FOCAL] [--unit 0.01|0.001]\n"
+        "  renders the chart window's picture of FILE to a PNG, without a display; OUT.png is\n"
+        "  replaced only once it is written whole\n"
+        "  --size     picture size in pixels (default 1280x720)\n"
+        "  --levels   the golden-section levels of 高点下跌 from HIGH to LOW (HIGH above LOW,\n"
+        "             LOW above 0)\n"
+        "  --windows  the projected dates of " +
+        DateCommandNames(true, ", ", " or ") +
+        "\n"
+        "             around the date FOCAL (1582-10-05 to 1582-10-14 did not exist)\n"
+        "  --unit     the yuan a day file's whole numbers count (default: as its name says)\n";
+    return kUsage;
+}
 
 CommandResult RunChart(Arguments arguments) {
     std::vector<std::string> rest(arguments.begin(), arguments.end());
@@ -121,15 +127,13 @@ CommandResult RunChart(Arguments arguments) {
     if (rest.size() > 1) throw UsageError("unexpected argument '" + rest[1] + "'");
     if (out.empty()) throw UsageError("missing -o OUT.png");
     const auto [width, height] = ParseSize(size);
-    std::optional<FocalCommand> focalCommand;
-    DateValue focal = 0;
+    std::optional<DateCommandRun> windowRun;
     if (windows) {
-        if (const std::optional<DateCommand> named = DateCommandFromKey(command))
-            focalCommand = FocalCommandOf(*named);
-        if (!focalCommand)
-            throw UsageError("unknown date command '" + command +
-                             "' (fibonacci, lucas, spiral, carolan or solar-month)");
-        focal = ParseCalendarDateArgument(focalText);
+        const std::optional<DateCommand> named = FindDateCommand(command);
+        if (!named || (*named)->kind != DateCommandKind::kFocal)
+            throw UsageError("unknown date command '" + command + "' (" +
+                             DateCommandNames(true, ", ", " or ") + ")");
+        windowRun = DateCommandRun{*named, ParseCalendarDateArgument(focalText)};
     }
     CommandResult result;
     if (levels) {
@@ -150,7 +154,7 @@ CommandResult RunChart(Arguments arguments) {
     ChartMarks marks;
     // Labelled with the decimals of the file's unit, as the window labels them.
     if (levels) marks.levels = LevelDrawing(high, low, UnitDecimals(file.series.unit)).levels;
-    if (focalCommand) marks.windows = DrawFocalCommand(*focalCommand, focal).windows;
+    if (windowRun) marks.windows = DrawDateCommand(*windowRun).windows;
 
     const auto application = OffscreenApplication();
     ChartView view(file.series.bars, file.series.unit);

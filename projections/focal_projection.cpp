@@ -2,6 +2,7 @@
 
 #include "platform/date_format.h"
 #include "platform/number_format.h"
+#include "projections/date_commands.h"
 #include "projections/lunar_date_line.h"
 #include "projections/trading_day.h"
 
@@ -12,40 +13,52 @@ std::string FocalLine(int n, double distance, DateValue date) {
            FormatDate("yyyy年mm月dd日", date) + "  星期" + ProjectedWeekdayName(date);
 }
 
-std::vector<FocalDate> FocalDates(DateValue f, const FocalSettings& settings) {
+std::vector<FocalDate> FocalDates(DateValue focal, const FocalSettings& settings) {
     std::vector<FocalDate> dates;
     for (int n = settings.lastTerm; n >= 2; --n) {
-        const DateValue d = ShiftOffWeekend(f - settings.projectionOffset(n));
-        dates.push_back({n, f - d, d, true});
+        const DateValue d = ShiftOffWeekend(focal - settings.projectionOffset(n));
+        dates.push_back({n, focal - d, d});
     }
     for (int n = 2; n <= settings.lastTerm; ++n) {
-        const DateValue d = ShiftOffWeekend(f + settings.projectionOffset(n));
-        dates.push_back({n, d - f, d, false});
+        const DateValue d = ShiftOffWeekend(focal + settings.projectionOffset(n));
+        dates.push_back({n, d - focal, d});
     }
     return dates;
 }
 
-std::vector<std::string> FocalProjection(DateValue f, const FocalSettings& settings) {
+std::vector<ProjectedDate> FocalProjectedDates(const DateCommandRun& run) {
+    std::vector<ProjectedDate> projected;
+    for (const FocalDate& d : FocalDates(run.first, run.command->focal))
+        projected.push_back(
+            MakeProjectedDate(d.date, "F" + FormatInt(d.n, 2), FocalLine(d.n, d.distance, d.date)));
+    return projected;
+}
+
+std::vector<std::string> FocalLines(const DateCommandRun& run,
+                                    std::span<const ProjectedDate> dates) {
+    const FocalSettings& settings = run.command->focal;
     std::vector<std::string> lines;
     if (settings.leadingEmptyLine) lines.emplace_back();
-    for (std::string_view title : settings.titleLines) {
-        lines.emplace_back(title);
+    std::string_view titles = settings.titleLines;
+    while (!titles.empty()) {
+        const std::size_t end = std::min(titles.find('\n'), titles.size());
+        lines.emplace_back(titles.substr(0, end));
         lines.emplace_back();
+        titles.remove_prefix(std::min(end + 1, titles.size()));
     }
-    lines.push_back("以" + FormatDate("yyyy年mm月dd日", f) + "为焦点推算");
+    lines.push_back("以" + FormatDate("yyyy年mm月dd日", run.first) + "为焦点推算");
     lines.emplace_back();
 
-    const std::vector<FocalDate> dates = FocalDates(f, settings);
+    // The first half of the dates lie before the focal date, the second half after it.
+    const std::size_t earlier = dates.size() / 2;
     lines.emplace_back(settings.earlierHeading);
     if (settings.emptyLineAfterEarlierHeading) lines.emplace_back();
-    bool later = false;
-    for (const FocalDate& d : dates) {
-        if (!d.earlier && !later) {
-            later = true;
+    for (std::size_t i = 0; i < dates.size(); ++i) {
+        if (i == earlier) {
             lines.emplace_back("向后推算");
             if (settings.emptyLineAfterLaterHeading) lines.emplace_back();
         }
-        lines.push_back(FocalLine(d.n, d.distance, d.date));
+        lines.push_back(dates[i].line);
         lines.emplace_back();
     }
     return lines;

@@ -1,36 +1,27 @@
 #pragma once
 
-#include <optional>
+#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/date_value.h"
-#include "projections/focal_commands.h"
 
 namespace tarnvik {
 
-// The eight commands of the wave and spiral-calendar pages that print projected dates.
-enum class DateCommand {
-    kIndex,
-    kStock,
-    kWave,
-    kFibonacci,
-    kLucas,
-    kSpiralTime,
-    kCarolan,
-    kSolarMonth,
-};
+struct DateCommandRow;
 
-// The short Chinese name that labels a command's dates: "斐波那契", "波浪", ...
-std::string_view DateCommandName(DateCommand command);
-// The companion's name of the command: "fibonacci", "wave", ...
-std::string_view DateCommandKey(DateCommand command);
-std::optional<DateCommand> DateCommandFromKey(std::string_view key);
-// The focal command behind one of the five focal date commands; nullopt for the other three.
-std::optional<FocalCommand> FocalCommandOf(DateCommand command);
-// How many dates the command reads: 0 for 大盘推演, 2 for 波浪推演, 1 for the others.
-int DateCommandInputCount(DateCommand command);
+// One date command: a row of the command table (projections/date_commands.h). Code names one
+// by its companion name, DateCommandNamed("fibonacci"); the row holds everything else.
+class DateCommand {
+  public:
+    constexpr explicit DateCommand(const DateCommandRow& row) : row_(&row) {}
+    constexpr const DateCommandRow& operator*() const { return *row_; }
+    constexpr const DateCommandRow* operator->() const { return row_; }
+    friend constexpr bool operator==(DateCommand, DateCommand) = default;
+
+  private:
+    const DateCommandRow* row_;
+};
 
 // The dates one run of a command was given: the start (or the focal date) and the end of the
 // wave; unused ones are 0.
@@ -51,11 +42,16 @@ struct ProjectedDate {
     std::string line;       // the log line that prints the date
 };
 
-// The projected dates of a run in the order its lines print them, taken from the same
-// computation as the lines. The focal date's own heading is no projected date.
+// A projected date with the texts its line shows beside the line itself.
+ProjectedDate MakeProjectedDate(DateValue date, std::string label, std::string line);
+
+// The projected dates of a run in the order its lines print them. The focal date's own heading
+// is no projected date.
 std::vector<ProjectedDate> ProjectedDates(const DateCommandRun& run);
 
-// The lines the run appends to its page's log.
+// The lines the run appends to its page's log, laid out around the run's projected dates.
+std::vector<std::string> DateCommandLines(const DateCommandRun& run,
+                                          std::span<const ProjectedDate> dates);
 std::vector<std::string> DateCommandLines(const DateCommandRun& run);
 
 }  // namespace tarnvik

@@ -19,11 +19,11 @@
 #endif
 
 #include <chrono>
+#include <clocale>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
-#include <clocale>
-#include <cstdlib>
 
 #include "../chart/test_series.h"
 #include "../quotes/quotes_fixtures.h"
@@ -32,6 +32,7 @@
 #include "app/main_window.h"
 #include "app/output_log.h"
 #include "fake_effects.h"
+#include "projections/date_commands.h"
 #include "widgets/chart_painter.h"
 #include "widgets/chart_widget.h"
 
@@ -164,17 +165,17 @@ class ChartWindowTest : public QObject {
 
     void windowsFromAPickedFocalBar() {
         QVERIFY(window->openFile(writeFile("a.csv", kCsv)));
-        window->drawFocalCommand(FocalCommand::kFibonacci);
+        window->drawDateCommand(DateCommandNamed("fibonacci"));
         QCOMPARE(effects.boxes.size(), std::size_t{1});
         window->pickFocal(0);
         window->setAppendToLog(true);
-        window->drawFocalCommand(FocalCommand::kFibonacci);
+        window->drawDateCommand(DateCommandNamed("fibonacci"));
         QCOMPARE(logged.back().first, LogPage::kSpiral);
         const DateValue focal = *TryEncodeDate(2024, 3, 11);
-        QVERIFY(logged.back().second == RunFocalCommand(FocalCommand::kFibonacci, focal));
+        QVERIFY(logged.back().second == DateCommandLines({DateCommandNamed("fibonacci"), focal}));
         QCOMPARE(window->chart()->marks().windows.size(), std::size_t{1 + 2 * 17});
         window->pickWaveEnd(2);
-        window->drawWave();
+        window->drawDateCommand(DateCommandNamed("wave"));
         QCOMPARE(logged.back().first, LogPage::kWave);
         window->clearDrawings();
         QVERIFY(window->chart()->marks().windows.empty());

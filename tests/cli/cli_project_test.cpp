@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "projections/date_commands.h"
 
 namespace tarnvik::cli {
 namespace {
@@ -33,6 +34,27 @@ TEST(CliHelp, ListsEveryCommandInFull) {
          })
         EXPECT_NE(help.find("\n  " + std::string(synopsis) + "\n"), std::string::npos) << synopsis;
     EXPECT_EQ(help.find("| \n"), std::string::npos) << help;  // no form cut off
+}
+
+// The usages name the commands of the table: each one by its name in the general help, with its
+// caption in project's, and the focal ones wherever a command takes one. Each name runs.
+TEST(CliHelp, NamesTheDateCommandsOfTheTable) {
+    const std::string help = cli::Run(std::vector<std::string>{"--help"}).out;
+    const std::string project = cli::Run(std::vector<std::string>{"project", "--help"}).out;
+    for (const DateCommandRow& row : kDateCommands) {
+        const std::string name(row.name);
+        EXPECT_NE(help.find(name), std::string::npos) << name;
+        EXPECT_NE(project.find("  " + name + ": " + std::string(row.caption)), std::string::npos)
+            << name;
+        std::vector<std::string> arguments = {"project", name};
+        arguments.insert(arguments.end(), static_cast<std::size_t>(row.dateCount), "2013-05-17");
+        EXPECT_EQ(cli::Run(arguments).exitCode, 0) << name;
+        if (row.kind != DateCommandKind::kFocal) continue;
+        for (const char* command : {"score", "scan", "chart"})
+            EXPECT_NE(cli::Run(std::vector<std::string>{command, "--help"}).out.find(name),
+                      std::string::npos)
+                << command << " " << name;
+    }
 }
 
 TEST(CliProject, EveryProjectionPrintsItsLines) {

@@ -3,12 +3,10 @@
 #include <algorithm>
 
 #include "platform/date_value.h"
-#include "projections/cycle_windows.h"
+#include "projections/date_commands.h"
 #include "projections/fibonacci.h"
-#include "projections/focal_commands.h"
 #include "projections/lunar_date_line.h"
 #include "projections/trading_day.h"
-#include "projections/wave_windows.h"
 
 namespace tarnvik {
 namespace {
@@ -18,6 +16,11 @@ DateValue Day(int y, int m, int d) {
 }
 // 2013-05-17 18:44, a Friday: the focal value of the worked examples.
 const DateValue kFocal = Day(2013, 5, 17) + *TryEncodeTime(18, 44, 0);
+
+// The lines of one run of the command of that name.
+std::vector<std::string> Lines(std::string_view name, DateValue first = 0, DateValue second = 0) {
+    return DateCommandLines({FindDateCommand(name).value(), first, second});
+}
 
 std::size_t IndexOf(const std::vector<std::string>& lines, const std::string& line) {
     return static_cast<std::size_t>(std::find(lines.begin(), lines.end(), line) - lines.begin());
@@ -83,7 +86,7 @@ TEST(LunarDateLine, WeekdayOnlyForANamedDay) {
 }
 
 TEST(CycleWindows, IndexRun) {
-    const auto lines = IndexCycleWindows();
+    const auto lines = Lines("index");
     ASSERT_EQ(lines.size(), 758u);
     EXPECT_EQ(lines[0], "大盘推演……");
     EXPECT_EQ(lines[1], "");
@@ -104,17 +107,17 @@ TEST(CycleWindows, IndexRun) {
 }
 
 TEST(CycleWindows, StockRunFromAWeekendPick) {
-    const auto fromSaturday = StockCycleWindows(Day(2013, 5, 18) + 0.5);
+    const auto fromSaturday = Lines("stock", Day(2013, 5, 18) + 0.5);
     ASSERT_EQ(fromSaturday.size(), 56u);
     EXPECT_EQ(fromSaturday[0], "个股推演……");
     EXPECT_TRUE(fromSaturday[1].starts_with("2013 年 05月 17日")) << fromSaturday[1];
     EXPECT_EQ(fromSaturday[55], " ");
-    const auto fromSunday = StockCycleWindows(Day(2013, 5, 19));
+    const auto fromSunday = Lines("stock", Day(2013, 5, 19));
     EXPECT_TRUE(fromSunday[1].starts_with("2013 年 05月 20日")) << fromSunday[1];
 }
 
 TEST(WaveWindows, WorkedLinesHundredDays) {
-    const auto lines = WaveWindows(kFocal, kFocal + 100);
+    const auto lines = Lines("wave", kFocal, kFocal + 100);
     ASSERT_EQ(lines.size(), 51u);
     EXPECT_EQ(lines[0], "波浪推演……");
     EXPECT_EQ(lines[1], "");
@@ -128,18 +131,18 @@ TEST(WaveWindows, WorkedLinesHundredDays) {
 }
 
 TEST(WaveWindows, BackwardAndEmptySpans) {
-    const auto backward = WaveWindows(kFocal, kFocal - 100);
+    const auto backward = Lines("wave", kFocal, kFocal - 100);
     EXPECT_EQ(backward[2 + 3 * 2],
               "第 4 时间位为 2013年03月28日  距起点  -50.00天 （0.500黄金位）");
-    const auto same = WaveWindows(kFocal, kFocal);
+    const auto same = Lines("wave", kFocal, kFocal);
     for (std::size_t i = 0; i < 24; ++i)
         EXPECT_TRUE(same[2 + 2 * i].find("2013年05月17日  距起点  0.00天") != std::string::npos)
             << same[2 + 2 * i];
 }
 
-// The five focal commands differ only by their settings; one table states what each run shows.
+// The focal commands differ only by their settings; one table states what each run shows.
 struct FocalCase {
-    FocalCommand command;
+    DateCommand command;
     std::size_t lines;
     std::vector<std::string> head;  // the lines up to the first dated line
     std::string laterHeadingBlock;  // "向后推算" and, when present, its empty line
@@ -148,32 +151,32 @@ struct FocalCase {
 TEST(FocalCommands, HeadingsEmptyLinesAndCounts) {
     const std::string focus = "以2013年05月17日为焦点推算";
     const FocalCase cases[] = {
-        {FocalCommand::kFibonacci,
+        {DateCommandNamed("fibonacci"),
          76,
          {"", "斐波那契推演", "", focus, "", "向前推算："},
          "向后推算\n"},
-        {FocalCommand::kLucas,
+        {DateCommandNamed("lucas"),
          107,
          {"", "鲁卡斯时间推演：", "", "算法：焦点加上 Sqrt(L(n) * 15.21875", "", focus, "",
           "向前推算", ""},
          "向后推算\n"},
-        {FocalCommand::kSpiralTime,
+        {DateCommandNamed("spiral"),
          86,
          {"螺旋时间推演：", "", "公式：焦点加上Sqrt(f(l)) * 29.5306", "", focus, "", "向前推算",
           ""},
          "向后推算\n"},
-        {FocalCommand::kCarolan,
+        {DateCommandNamed("carolan"),
          45,
          {"", "嘉路兰螺旋", "", "算法： 焦点+f(l) * 29.5306;", "", focus, "", "向前推算："},
          "向后推算"},
-        {FocalCommand::kSolarMonth,
+        {DateCommandNamed("solar-month"),
          129,
          {"", "节月系时间推演：", "", "注意：此算法以24节气为焦点！", "",
           "公式：以24节气为焦点！加上 Sqrt(Sqrt(f(l))) * 30.4375", "", focus, "", "向前推算", ""},
          "向后推算\n"},
     };
     for (const FocalCase& c : cases) {
-        const auto lines = RunFocalCommand(c.command, kFocal);
+        const auto lines = DateCommandLines({c.command, kFocal});
         SCOPED_TRACE(c.head[c.head.size() > 1 ? 1 : 0]);
         EXPECT_EQ(lines.size(), c.lines);
         ASSERT_GT(lines.size(), c.head.size());
@@ -181,7 +184,7 @@ TEST(FocalCommands, HeadingsEmptyLinesAndCounts) {
                                            lines.begin() + static_cast<long>(c.head.size())),
                   c.head);
         EXPECT_TRUE(
-            lines[c.head.size()].starts_with("F" + std::to_string(SettingsOf(c.command).lastTerm)));
+            lines[c.head.size()].starts_with("F" + std::to_string(c.command->focal.lastTerm)));
         const std::size_t later = IndexOf(lines, "向后推算");
         ASSERT_LT(later, lines.size());
         const bool emptyAfter = lines[later + 1].empty();
@@ -192,32 +195,32 @@ TEST(FocalCommands, HeadingsEmptyLinesAndCounts) {
 }
 
 TEST(FocalCommands, WorkedLinesFromAFridayEvening) {
-    const auto fib = RunFocalCommand(FocalCommand::kFibonacci, kFocal);
+    const auto fib = Lines("fibonacci", kFocal);
     const std::size_t later = IndexOf(fib, "向后推算");
     EXPECT_EQ(fib[later - 2], "F 2 距焦点 1.00 天的时间为 2013年05月16日  星期四");
     // Saturday moves back to the focal day itself: distance zero prints ".00".
     EXPECT_EQ(fib[later + 2], "F 2 距焦点 .00 天的时间为 2013年05月17日  星期五");
     EXPECT_EQ(fib[6], "F18 距焦点 2,584.00 天的时间为 2006年04月20日  星期四");
 
-    const auto spiral = RunFocalCommand(FocalCommand::kSpiralTime, kFocal);
+    const auto spiral = Lines("spiral", kFocal);
     const std::size_t spiralLater = IndexOf(spiral, "向后推算");
     EXPECT_EQ(spiral[spiralLater - 2], "F 2 距焦点 29.53 天的时间为 2013年04月18日  星期四");
     EXPECT_EQ(spiral[spiralLater - 4], "F 3 距焦点 42.76 天的时间为 2013年04月05日  星期五");
     EXPECT_EQ(spiral[spiralLater + 2], "F 2 距焦点 30.53 天的时间为 2013年06月17日  星期一");
     EXPECT_EQ(spiral[8], "F20 距焦点 2,428.88 天的时间为 2006年09月22日  星期五");
 
-    const auto carolan = RunFocalCommand(FocalCommand::kCarolan, kFocal);
+    const auto carolan = Lines("carolan", kFocal);
     EXPECT_EQ(carolan[8], "F10 距焦点 1,624.18 天的时间为 2008年12月05日  星期五");
     EXPECT_EQ(carolan.back(), "");
 
-    const auto solar = RunFocalCommand(FocalCommand::kSolarMonth, kFocal);
+    const auto solar = Lines("solar-month", kFocal);
     const std::size_t solarLater = IndexOf(solar, "向后推算");
     EXPECT_EQ(solar[solarLater - 2], "F 2 距焦点 30.44 天的时间为 2013年04月17日  星期三");
     EXPECT_EQ(solar[solarLater - 4], "F 3 距焦点 36.20 天的时间为 2013年04月11日  星期四");
     EXPECT_EQ(solar[solarLater + 2], "F 2 距焦点 30.44 天的时间为 2013年06月17日  星期一");
     EXPECT_EQ(solar[solarLater + 4], "F 3 距焦点 35.20 天的时间为 2013年06月21日  星期五");
 
-    const auto lucas = RunFocalCommand(FocalCommand::kLucas, kFocal);
+    const auto lucas = Lines("lucas", kFocal);
     EXPECT_TRUE(lucas[9].starts_with("F25 距焦点 6,233.")) << lucas[9];
 }
 
