@@ -334,10 +334,12 @@ void ChartWindow::message(const QString& text) {
     effects_.showMessage(this, FromUtf8(texts::kApplicationTitle), text);
 }
 
-std::optional<DateValue> ChartWindow::dateOfBar(std::optional<int> bar) const {
+std::optional<DateTime> ChartWindow::dateOfBar(std::optional<int> bar) const {
     if (!bar || *bar < 0 || *bar >= static_cast<int>(series_.bars.size())) return std::nullopt;
     const CivilDate d = series_.bars[static_cast<std::size_t>(*bar)].date;
-    return TryEncodeDate(d.year, d.month, d.day);
+    const std::optional<int> day = TryEncodeDate(d.year, d.month, d.day);
+    if (!day) return std::nullopt;
+    return DateTime{*day, 0};
 }
 
 void ChartWindow::updateMarks() {

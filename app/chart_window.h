@@ -90,7 +90,7 @@ class ChartWindow : public QMainWindow {
     // Shows a stopped drawing's message, or puts the drawing up and appends its lines.
     void apply(Drawing drawing, bool levels, LogPage page);
     void message(const QString& text);
-    std::optional<DateValue> dateOfBar(std::optional<int> bar) const;
+    std::optional<DateTime> dateOfBar(std::optional<int> bar) const;  // at 00:00
 
     UiEffects& effects_;
     ChartHost host_;

@@ -19,7 +19,7 @@ std::vector<DailyBar> RandomWalk(int n) {
     std::mt19937 random(42);
     std::normal_distribution<double> step(0.0003, 0.02);
     std::vector<DailyBar> bars;
-    DateValue day = *TryEncodeDate(1990, 1, 2);
+    int day = *TryEncodeDate(1990, 1, 2);
     double price = 10;
     while (static_cast<int>(bars.size()) < n) {
         const Weekday weekday = DayOfTheWeek(day);

@@ -7,7 +7,7 @@ namespace {
 
 using namespace tarnvik;
 
-const DateValue kFocal = *TryEncodeDate(2013, 5, 17) + *TryEncodeTime(18, 44, 0);
+const DateTime kFocal = {*TryEncodeDate(2013, 5, 17), *TryEncodeTime(18, 44, 0)};
 
 void CountLines(benchmark::State& state, std::size_t lines) {
     state.counters["lines/s"] =
@@ -27,7 +27,8 @@ void BM_Run(benchmark::State& state, DateCommandRun run) {
 }
 BENCHMARK_CAPTURE(BM_Run, index, {DateCommandNamed("index")});
 BENCHMARK_CAPTURE(BM_Run, stock, {DateCommandNamed("stock"), kFocal});
-BENCHMARK_CAPTURE(BM_Run, wave, {DateCommandNamed("wave"), kFocal, kFocal + 100});
+BENCHMARK_CAPTURE(BM_Run, wave,
+                  {DateCommandNamed("wave"), kFocal, {kFocal.day + 100, kFocal.millisecond}});
 BENCHMARK_CAPTURE(BM_Run, fibonacci, {DateCommandNamed("fibonacci"), kFocal});
 BENCHMARK_CAPTURE(BM_Run, lucas, {DateCommandNamed("lucas"), kFocal});
 BENCHMARK_CAPTURE(BM_Run, spiral, {DateCommandNamed("spiral"), kFocal});

@@ -28,17 +28,17 @@ Drawing DrawDateCommand(const DateCommandRun& run) {
     drawing.logLines = DateCommandLines(run, dates);
     switch (run.command->kind) {
         case DateCommandKind::kFocal:
-            drawing.windows.push_back({WholeDays(run.first), "焦点", true});
+            drawing.windows.push_back({run.first.day, "焦点", true});
             break;
         case DateCommandKind::kWave:
-            drawing.windows.push_back({WholeDays(run.first), "起点", true});
+            drawing.windows.push_back({run.first.day, "起点", true});
             break;
         case DateCommandKind::kCycle:
             break;
     }
     for (const ProjectedDate& d : dates)
         drawing.windows.push_back(
-            {WholeDays(d.date), d.label,
+            {d.date.day, d.label,
              run.command->kind == DateCommandKind::kCycle && drawing.windows.empty()});
     return drawing;
 }

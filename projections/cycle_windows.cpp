@@ -13,20 +13,22 @@ constexpr int kCycleLength = 60;
 constexpr int kIndexCycles = 151;
 constexpr int kStockCycles = 11;
 
-DateValue IndexBaseDate() {
-    return *TryEncodeDate(1991, 1, 30);
+DateTime IndexBaseDate() {
+    return {*TryEncodeDate(1991, 1, 30), 0};
 }
 
-// Labelled "第1周期 +14天": the cycle from 1 and the mark's days into it.
-std::vector<ProjectedDate> CycleDates(DateValue base, int cycles) {
+// Whole days from the base, its time of day kept. Labelled "第1周期 +14天": the cycle from 1 and
+// the mark's days into it.
+std::vector<ProjectedDate> CycleDates(DateTime base, int cycles) {
     std::vector<ProjectedDate> dates;
     dates.reserve(static_cast<std::size_t>(cycles) * kCycleMarks.size());
     for (int c = 0; c < cycles; ++c) {
         for (const int mark : kCycleMarks) {
-            const DateValue date = ShiftOffWeekend(base + kCycleLength * c + mark);
-            dates.push_back(MakeProjectedDate(
-                date, "第" + std::to_string(c + 1) + "周期 +" + std::to_string(mark) + "天",
-                LunarDateLine(date)));
+            const PrintedDay printed = TradingDayOf(base.day + kCycleLength * c + mark);
+            ProjectedDate& d = dates.emplace_back(ProjectedDateOf(
+                {printed.day, base.millisecond}, printed,
+                "第" + std::to_string(c + 1) + "周期 +" + std::to_string(mark) + "天"));
+            d.line = LunarDateLine(d.day, d.lunarDate, d.weekday);
         }
     }
     return dates;

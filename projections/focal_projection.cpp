@@ -4,33 +4,35 @@
 #include "platform/number_format.h"
 #include "projections/date_commands.h"
 #include "projections/lunar_date_line.h"
-#include "projections/trading_day.h"
 
 namespace tarnvik {
 
-std::string FocalLine(int n, double distance, DateValue date) {
+std::string FocalLine(int n, double distance, const CivilDate& date, const std::string& weekday) {
     return "F" + FormatInt(n, 2) + " 距焦点 " + FormatThousands(distance) + " 天的时间为 " +
-           FormatDate("yyyy年mm月dd日", date) + "  星期" + ProjectedWeekdayName(date);
+           FormatDate("yyyy年mm月dd日", date) + "  " + weekday;
 }
 
-std::vector<FocalDate> FocalDates(DateValue focal, const FocalSettings& settings) {
+std::vector<FocalDate> FocalDates(DateTime focal, const FocalSettings& settings) {
+    const double f = SerialOf(focal);
     std::vector<FocalDate> dates;
     for (int n = settings.lastTerm; n >= 2; --n) {
-        const DateValue d = ShiftOffWeekend(focal - settings.projectionOffset(n));
-        dates.push_back({n, focal - d, d});
+        const TradingMoment at = TradingMomentOf(f - settings.projectionOffset(n));
+        dates.push_back({n, f - at.serial, at});
     }
     for (int n = 2; n <= settings.lastTerm; ++n) {
-        const DateValue d = ShiftOffWeekend(focal + settings.projectionOffset(n));
-        dates.push_back({n, d - focal, d});
+        const TradingMoment at = TradingMomentOf(f + settings.projectionOffset(n));
+        dates.push_back({n, at.serial - f, at});
     }
     return dates;
 }
 
 std::vector<ProjectedDate> FocalProjectedDates(const DateCommandRun& run) {
     std::vector<ProjectedDate> projected;
-    for (const FocalDate& d : FocalDates(run.first, run.command->focal))
-        projected.push_back(
-            MakeProjectedDate(d.date, "F" + FormatInt(d.n, 2), FocalLine(d.n, d.distance, d.date)));
+    for (const FocalDate& f : FocalDates(run.first, run.command->focal)) {
+        ProjectedDate& d = projected.emplace_back(
+            ProjectedDateOf(f.at.dateTime, f.at.printed, "F" + FormatInt(f.n, 2)));
+        d.line = FocalLine(f.n, f.distance, d.day, d.weekday);
+    }
     return projected;
 }
 
@@ -46,7 +48,7 @@ std::vector<std::string> FocalLines(const DateCommandRun& run,
         lines.emplace_back();
         titles.remove_prefix(std::min(end + 1, titles.size()));
     }
-    lines.push_back("以" + FormatDate("yyyy年mm月dd日", run.first) + "为焦点推算");
+    lines.push_back("以" + FormatDate("yyyy年mm月dd日", DecodeDate(run.first.day)) + "为焦点推算");
     lines.emplace_back();
 
     // The first half of the dates lie before the focal date, the second half after it.

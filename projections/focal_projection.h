@@ -7,6 +7,7 @@
 
 #include "platform/date_value.h"
 #include "projections/projected_dates.h"
+#include "projections/trading_day.h"
 
 // The focal commands of the spiral-calendar page: terms n before and after a focal date, each
 // at its own distance and moved off the weekend.
@@ -23,19 +24,22 @@ struct FocalSettings {
     bool emptyLineAfterLaterHeading = false;
 };
 
-// One term's date: term n, distance from the focal date in days and the weekend-shifted date.
+// One term's date: term n, its distance from the focal date in days and where it lands, moved
+// off the weekend. Terms lie a fractional number of days away: from the focal point in time,
+// its time of day included.
 struct FocalDate {
     int n;
     double distance;
-    DateValue date;
+    TradingMoment at;
 };
 
 // The earlier terms from the farthest in, then the later ones from the nearest out, as the
 // lines print them: without their texts, for callers that need only the dates.
-std::vector<FocalDate> FocalDates(DateValue focal, const FocalSettings& settings);
+std::vector<FocalDate> FocalDates(DateTime focal, const FocalSettings& settings);
 
-// "F 2 距焦点 1.00 天的时间为 2013年05月16日  星期四"
-std::string FocalLine(int n, double distance, DateValue date);
+// "F 2 距焦点 1.00 天的时间为 2013年05月16日  星期四", from the term, its distance and the
+// printed date and weekday.
+std::string FocalLine(int n, double distance, const CivilDate& date, const std::string& weekday);
 
 // The projected dates of a run of a focal command, labelled "F 2" .. "F18", from the run's
 // first date.

@@ -5,13 +5,10 @@
 
 namespace tarnvik {
 
-ProjectedDate MakeProjectedDate(DateValue date, std::string label, std::string line) {
-    return {date,
-            DecodeDate(date),
-            std::move(label),
-            LunarDateText(date),
-            "星期" + ProjectedWeekdayName(date),
-            std::move(line)};
+ProjectedDate ProjectedDateOf(DateTime date, const PrintedDay& printed, std::string label) {
+    return {
+        date, printed.date, std::move(label), LunarDateText(printed), ProjectedWeekdayText(printed),
+        {}};
 }
 
 std::vector<ProjectedDate> ProjectedDates(const DateCommandRun& run) {

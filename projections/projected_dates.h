@@ -24,17 +24,17 @@ class DateCommand {
 };
 
 // The dates one run of a command was given: the start (or the focal date) and the end of the
-// wave; unused ones are 0.
+// wave; unused ones are day 0 at 00:00.
 struct DateCommandRun {
     DateCommand command;
-    DateValue first = 0;
-    DateValue second = 0;
+    DateTime first = {};
+    DateTime second = {};
     friend bool operator==(const DateCommandRun&, const DateCommandRun&) = default;
 };
 
 // One projected date as its log line prints it.
 struct ProjectedDate {
-    DateValue date;         // after the weekend shift, time of day included
+    DateTime date;          // after the weekend shift, time of day included
     CivilDate day;          // {0, 0, 0} when the line prints dashes (outside the years 1..9999)
     std::string label;      // "F13", "F 2", the ratio "0.382" or the cycle mark "第1周期 +14天"
     std::string lunarDate;  // "2013年 四月 初七", or "----"
@@ -42,8 +42,11 @@ struct ProjectedDate {
     std::string line;       // the log line that prints the date
 };
 
-// A projected date with the texts its line shows beside the line itself.
-ProjectedDate MakeProjectedDate(DateValue date, std::string label, std::string line);
+struct PrintedDay;
+
+// A projected date on the day `printed` (of `date`), with the texts its line shows: decoded once.
+// Its command sets the line.
+ProjectedDate ProjectedDateOf(DateTime date, const PrintedDay& printed, std::string label);
 
 // The projected dates of a run in the order its lines print them. The focal date's own heading
 // is no projected date.

@@ -19,9 +19,10 @@ bool NamesADay(const ProjectedDate& d) {
     return d.day.year != 0;
 }
 
-std::string ShortestText(DateValue value) {
+// A run's date as one number (SerialOf), in the shortest text that reads back to it.
+std::string ShortestText(DateTime value) {
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, SerialOf(value));
     return std::string(buffer, result.ptr);
 }
 

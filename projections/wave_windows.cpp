@@ -8,19 +8,21 @@
 namespace tarnvik {
 
 std::vector<ProjectedDate> WaveDates(const DateCommandRun& run) {
+    // Fractions of the span: points in time, the times of day included.
+    const double start = SerialOf(run.first);
+    const double end = SerialOf(run.second);
     std::vector<ProjectedDate> dates;
     dates.reserve(kPriceRatios.size());
     for (std::size_t i = 0; i < kPriceRatios.size(); ++i) {
         const double ratio = kPriceRatios[i].ratio;
         // The width is held in single precision: the same value is added and printed.
-        const float width = static_cast<float>((run.second - run.first) * ratio);
-        const DateValue date = ShiftOffWeekend(run.first + static_cast<double>(width));
-        const std::string ratioText = FormatFixed(ratio, 3);
-        dates.push_back(MakeProjectedDate(date, ratioText,
-                                          "第" + FormatInt(static_cast<long long>(i) + 1, 2) +
-                                              " 时间位为 " + FormatDate("yyyy年mm月dd日", date) +
-                                              "  距起点  " + FormatFixed(width, 2) + "天 （" +
-                                              ratioText + "黄金位）"));
+        const float width = static_cast<float>((end - start) * ratio);
+        const TradingMoment at = TradingMomentOf(start + static_cast<double>(width));
+        ProjectedDate& d =
+            dates.emplace_back(ProjectedDateOf(at.dateTime, at.printed, FormatFixed(ratio, 3)));
+        d.line = "第" + FormatInt(static_cast<long long>(i) + 1, 2) + " 时间位为 " +
+                 FormatDate("yyyy年mm月dd日", d.day) + "  距起点  " + FormatFixed(width, 2) +
+                 "天 （" + d.label + "黄金位）";
     }
     return dates;
 }

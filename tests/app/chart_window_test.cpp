@@ -171,7 +171,7 @@ class ChartWindowTest : public QObject {
         window->setAppendToLog(true);
         window->drawDateCommand(DateCommandNamed("fibonacci"));
         QCOMPARE(logged.back().first, LogPage::kSpiral);
-        const DateValue focal = *TryEncodeDate(2024, 3, 11);
+        const DateTime focal = {*TryEncodeDate(2024, 3, 11), 0};
         QVERIFY(logged.back().second == DateCommandLines({DateCommandNamed("fibonacci"), focal}));
         QCOMPARE(window->chart()->marks().windows.size(), std::size_t{1 + 2 * 17});
         window->pickWaveEnd(2);

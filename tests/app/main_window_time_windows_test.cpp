@@ -36,8 +36,8 @@ QByteArray Companion(const QStringList& arguments) {
     return companion.readAllStandardOutput();
 }
 
-DateValue Day(int year, int month, int day) {
-    return TryEncodeDate(year, month, day).value();
+DateTime Day(int year, int month, int day) {
+    return {TryEncodeDate(year, month, day).value(), 0};
 }
 
 // The marks of the calendar's cell showing a day of its month.
@@ -89,7 +89,7 @@ class MainWindowTimeWindowsTest : public QObject {
         window->pages->setCurrentWidget(window->spiralPage);
         setFocal(2013, 5, 17, 18, 44);
         click("btn19");
-        const DateValue focal = Day(2013, 5, 17) + *TryEncodeTime(18, 44, 0);
+        const DateTime focal = {Day(2013, 5, 17).day, *TryEncodeTime(18, 44, 0)};
         int inMay = 0;
         for (const ProjectedDate& d : ProjectedDates({DateCommandNamed("fibonacci"), focal})) {
             if (d.day.year != 2013 || d.day.month != 5) continue;
@@ -161,7 +161,7 @@ class MainWindowTimeWindowsTest : public QObject {
         click("btn20");
         effects.saveNames = {ics};
         window->exportTimeWindowsAction->trigger();
-        const DateValue focal = Day(2013, 5, 17) + *TryEncodeTime(18, 44, 0);
+        const DateTime focal = {Day(2013, 5, 17).day, *TryEncodeTime(18, 44, 0)};
         const DateCommandRun runs[] = {{DateCommandNamed("fibonacci"), focal},
                                        {DateCommandNamed("carolan"), focal}};
         QCOMPARE(ReadFile(ics), QByteArray::fromStdString(TimeWindowsICalendar(runs, true)));

@@ -13,8 +13,8 @@
 namespace tarnvik {
 namespace {
 
-DateValue Date(int y, int m, int d) {
-    return *TryEncodeDate(y, m, d);
+DateTime Date(int y, int m, int d) {
+    return {*TryEncodeDate(y, m, d), 0};
 }
 
 bool LogHasLineContaining(const std::vector<std::string>& lines, const std::string& piece) {
@@ -89,19 +89,19 @@ TEST(ChartDrawings, DateWindowsAreTheRunsProjectedDates) {
         ASSERT_FALSE(windows.empty());
         EXPECT_TRUE(windows.front().focal);
         if (run.command->kind != DateCommandKind::kCycle) {
-            EXPECT_EQ(windows.front().day, WholeDays(run.first));
+            EXPECT_EQ(windows.front().day, run.first.day);
             EXPECT_EQ(windows.front().label,
                       run.command->kind == DateCommandKind::kFocal ? "焦点" : "起点");
             windows.erase(windows.begin());
         }
         std::vector<std::string> drawn, projected;
         for (const WindowLine& w : windows) {
-            drawn.push_back(w.label + FormatDate("yyyy年mm月dd日", w.day));
+            drawn.push_back(w.label + FormatDate("yyyy年mm月dd日", DecodeDate(w.day)));
             const Weekday weekday = DayOfTheWeek(w.day);
             EXPECT_TRUE(weekday != Weekday::kSunday && weekday != Weekday::kSaturday) << w.label;
         }
         for (const ProjectedDate& d : ProjectedDates(run))
-            projected.push_back(d.label + FormatDate("yyyy年mm月dd日", d.date));
+            projected.push_back(d.label + FormatDate("yyyy年mm月dd日", d.day));
         EXPECT_EQ(drawn, projected);
     }
     EXPECT_EQ(DrawDateCommand({DateCommandNamed("stock"), Date(2024, 1, 3)}).windows[1].label,

@@ -88,6 +88,22 @@ TEST(CliProject, TheTimeOfDayCarriesIntoTheDates) {
               std::string::npos);
 }
 
+// Before 1899-12-30 a time of day moves no date: whole days on from an early noon or a minute
+// past midnight land on the days they land on from that midnight.
+TEST(CliProject, TheTimeOfDayMovesNoEarlyDate) {
+    const Invocation noon =
+        cli::Run(std::vector<std::string>{"project", "stock", "1899-12-20T12:00"});
+    EXPECT_EQ(noon.out, cli::Run(std::vector<std::string>{"project", "stock", "1899-12-20"}).out);
+    EXPECT_NE(noon.out.find("\n1900 年 01月 03日 (农历 1899年 腊月 初三  星期三 )\n"),
+              std::string::npos)
+        << noon.out;
+    const Invocation fibonacci =
+        cli::Run(std::vector<std::string>{"project", "fibonacci", "1899-06-01T00:01"});
+    EXPECT_NE(fibonacci.out.find("\nF18 距焦点 2,584.00 天的时间为 1906年06月29日  星期五\n"),
+              std::string::npos)
+        << fibonacci.out;
+}
+
 // The export options go anywhere after the command and give the file instead of the lines.
 TEST(CliProject, ExportsInsteadOfLines) {
     const std::pair<std::vector<std::string>, std::string_view> cases[] = {

@@ -9,17 +9,17 @@
 namespace tarnvik {
 namespace {
 
-DateValue Day(int y, int m, int d) {
-    return *TryEncodeDate(y, m, d);
+DateTime Day(int y, int m, int d, int hour = 0, int minute = 0) {
+    return {*TryEncodeDate(y, m, d), *TryEncodeTime(hour, minute, 0)};
 }
-const DateValue kFocal = Day(2013, 5, 17) + *TryEncodeTime(18, 44, 0);  // a Friday evening
+const DateTime kFocal = Day(2013, 5, 17, 18, 44);  // a Friday evening
 
 // One run of every date command, and a few with dates beyond the years 1..9999.
 const DateCommandRun kRuns[] = {
     {DateCommandNamed("index")},
     {DateCommandNamed("stock"), Day(2013, 5, 18)},  // a Saturday
     {DateCommandNamed("wave"), kFocal, Day(2013, 8, 25)},
-    {DateCommandNamed("wave"), Day(2014, 6, 20), Day(2013, 5, 17) + 0.4},  // backwards
+    {DateCommandNamed("wave"), Day(2014, 6, 20), Day(2013, 5, 17, 9, 36)},  // backwards
     {DateCommandNamed("fibonacci"), kFocal},
     {DateCommandNamed("lucas"), Day(2013, 5, 17)},
     {DateCommandNamed("spiral"), Day(2024, 2, 4)},
@@ -56,7 +56,7 @@ TEST(ProjectedDates, PartsAreWhatTheLineShows) {
     for (const DateCommandRun& run : kRuns) {
         for (const ProjectedDate& d : ProjectedDates(run)) {
             const std::string where = std::string(run.command->name) + ": " + d.line;
-            EXPECT_EQ(d.day, DecodeDate(d.date)) << where;
+            EXPECT_EQ(d.day, DecodeDate(d.date.day)) << where;
             const bool cycle = run.command->kind == DateCommandKind::kCycle;
             char digits[24];
             if (d.day.year != 0)
@@ -114,6 +114,31 @@ TEST(ProjectedDates, WorkedExamples) {
     EXPECT_EQ(early.day, CivilDate{});
     EXPECT_EQ(early.lunarDate, "----");
     EXPECT_EQ(early.weekday, "星期-");
+}
+
+// Runs a hundred weeks apart project the same weekdays a hundred weeks apart, the times of
+// day included: from early evenings before 1899-12-30 as from those after it, where the days
+// are counted the other way of zero.
+TEST(ProjectedDates, RunsAHundredWeeksApartProjectAHundredWeeksApart) {
+    constexpr int kWeeks = 700;
+    for (const DateCommandRow& row : kDateCommands) {
+        if (row.dateCount == 0) continue;
+        for (const DateTime from : {Day(1899, 12, 20, 12), Day(1899, 6, 1, 0, 1),
+                                    Day(1897, 3, 3, 23, 59), Day(1898, 1, 1, 18, 44)}) {
+            const DateTime to = {from.day + 45, from.millisecond / 2};
+            const std::vector<ProjectedDate> early = ProjectedDates({DateCommand(row), from, to});
+            const std::vector<ProjectedDate> later =
+                ProjectedDates({DateCommand(row),
+                                {from.day + kWeeks, from.millisecond},
+                                {to.day + kWeeks, to.millisecond}});
+            ASSERT_EQ(early.size(), later.size());
+            for (std::size_t i = 0; i < early.size(); ++i) {
+                EXPECT_EQ(later[i].date.day - early[i].date.day, kWeeks)
+                    << row.name << " from day " << from.day << ": " << early[i].line;
+                EXPECT_EQ(later[i].date.millisecond, early[i].date.millisecond) << row.name;
+            }
+        }
+    }
 }
 
 // Each row is found by its own name and by no other; names are the companion's, exactly.

@@ -5,20 +5,28 @@
 #include "platform/date_value.h"
 #include "projections/date_commands.h"
 #include "projections/fibonacci.h"
+#include "projections/focal_projection.h"
 #include "projections/lunar_date_line.h"
 #include "projections/trading_day.h"
 
 namespace tarnvik {
 namespace {
 
-DateValue Day(int y, int m, int d) {
+int Day(int y, int m, int d) {
     return *TryEncodeDate(y, m, d);
 }
+DateTime At(int y, int m, int d, int hour = 0, int minute = 0) {
+    return {Day(y, m, d), *TryEncodeTime(hour, minute, 0)};
+}
 // 2013-05-17 18:44, a Friday: the focal value of the worked examples.
-const DateValue kFocal = Day(2013, 5, 17) + *TryEncodeTime(18, 44, 0);
+const DateTime kFocal = At(2013, 5, 17, 18, 44);
+
+DateTime DaysOn(DateTime t, int days) {
+    return {t.day + days, t.millisecond};
+}
 
 // The lines of one run of the command of that name.
-std::vector<std::string> Lines(std::string_view name, DateValue first = 0, DateValue second = 0) {
+std::vector<std::string> Lines(std::string_view name, DateTime first = {}, DateTime second = {}) {
     return DateCommandLines({FindDateCommand(name).value(), first, second});
 }
 
@@ -27,10 +35,17 @@ std::size_t IndexOf(const std::vector<std::string>& lines, const std::string& li
 }
 
 TEST(ShiftOffWeekend, SaturdayBackSundayForwardTimeKept) {
-    EXPECT_EQ(ShiftOffWeekend(Day(2013, 5, 18) + 0.25), Day(2013, 5, 17) + 0.25);  // Saturday
-    EXPECT_EQ(ShiftOffWeekend(Day(2013, 5, 19)), Day(2013, 5, 20));                // Sunday
-    EXPECT_EQ(ShiftOffWeekend(Day(2013, 5, 17)), Day(2013, 5, 17));                // Friday
-    EXPECT_EQ(ShiftOffWeekend(Day(2013, 5, 20)), Day(2013, 5, 20));                // Monday
+    EXPECT_EQ(TradingDayOf(Day(2013, 5, 18)).day, Day(2013, 5, 17));  // Saturday
+    EXPECT_EQ(TradingDayOf(Day(2013, 5, 19)).day, Day(2013, 5, 20));  // Sunday
+    EXPECT_EQ(TradingDayOf(Day(2013, 5, 17)).day, Day(2013, 5, 17));  // Friday
+    EXPECT_EQ(TradingDayOf(Day(2013, 5, 20)).day, Day(2013, 5, 20));  // Monday
+    const TradingMoment saturday = TradingMomentOf(SerialOf(At(2013, 5, 18, 6)));
+    EXPECT_EQ(saturday.dateTime, At(2013, 5, 17, 6));
+    EXPECT_EQ(saturday.serial, SerialOf(At(2013, 5, 17, 6)));
+    EXPECT_EQ(saturday.printed.date, (CivilDate{2013, 5, 17}));
+    EXPECT_EQ(saturday.printed.weekday, Weekday::kFriday);
+    // Before 1899-12-30 alike: Sunday 1899-12-24 in the evening moves to the Monday evening.
+    EXPECT_EQ(TradingMomentOf(SerialOf(At(1899, 12, 24, 18))).dateTime, At(1899, 12, 25, 18));
 }
 
 TEST(Fibonacci, Values) {
@@ -49,20 +64,21 @@ TEST(LunarDateLine, NamesAndLines) {
     EXPECT_EQ(LunarMonthName(12), "腊月");
     EXPECT_EQ(LunarMonthName(0), "");
     EXPECT_EQ(LunarMonthName(13), "");
-    EXPECT_EQ(LunarDateLine(Day(1991, 1, 30)),
+    EXPECT_EQ(LunarDateLine(PrintedDayOf(Day(1991, 1, 30))),
               "1991 年 01月 30日 (农历 1990年 腊月 十五  星期三 )");
     // 2023-03-22 opens the leap second month: printed as the plain month.
-    EXPECT_EQ(LunarDateLine(Day(2023, 3, 22)),
+    EXPECT_EQ(LunarDateLine(PrintedDayOf(Day(2023, 3, 22))),
               "2023 年 03月 22日 (农历 2023年 二月 初一  星期三 )");
     // Past the lunar calendar's last year the lunar part is dashes, never garbage.
-    EXPECT_EQ(LunarDateLine(Day(2101, 3, 1)), "2101 年 03月 01日 (农历 ----  星期二 )");
+    EXPECT_EQ(LunarDateLine(PrintedDayOf(Day(2101, 3, 1))),
+              "2101 年 03月 01日 (农历 ----  星期二 )");
 }
 
 // A date outside the years 1..9999 names no day: dashes for its digits and its weekday alike;
 // the first and last days of the range keep theirs.
 TEST(LunarDateLine, WeekdayOnlyForANamedDay) {
     const struct {
-        DateValue date;
+        int day;
         const char* lunarLine;
         const char* focalLine;
     } cases[] = {
@@ -70,7 +86,7 @@ TEST(LunarDateLine, WeekdayOnlyForANamedDay) {
          "F 2 距焦点 1.00 天的时间为 ----年--月--日  星期-"},
         {Day(1, 1, 1) - 400000, "---- 年 --月 --日 (农历 ----  星期- )",
          "F 2 距焦点 1.00 天的时间为 ----年--月--日  星期-"},
-        {Day(9999, 12, 31) + 1.5, "---- 年 --月 --日 (农历 ----  星期- )",
+        {Day(9999, 12, 31) + 1, "---- 年 --月 --日 (农历 ----  星期- )",
          "F 2 距焦点 1.00 天的时间为 ----年--月--日  星期-"},
         {Day(9999, 12, 31) + 2584, "---- 年 --月 --日 (农历 ----  星期- )",
          "F 2 距焦点 1.00 天的时间为 ----年--月--日  星期-"},
@@ -80,8 +96,10 @@ TEST(LunarDateLine, WeekdayOnlyForANamedDay) {
          "F 2 距焦点 1.00 天的时间为 2013年05月16日  星期四"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(LunarDateLine(c.date), c.lunarLine) << c.date;
-        EXPECT_EQ(FocalLine(2, 1, c.date), c.focalLine) << c.date;
+        const PrintedDay printed = PrintedDayOf(c.day);
+        EXPECT_EQ(LunarDateLine(printed), c.lunarLine) << c.day;
+        EXPECT_EQ(FocalLine(2, 1, printed.date, ProjectedWeekdayText(printed)), c.focalLine)
+            << c.day;
     }
 }
 
@@ -107,17 +125,17 @@ TEST(CycleWindows, IndexRun) {
 }
 
 TEST(CycleWindows, StockRunFromAWeekendPick) {
-    const auto fromSaturday = Lines("stock", Day(2013, 5, 18) + 0.5);
+    const auto fromSaturday = Lines("stock", At(2013, 5, 18, 12));
     ASSERT_EQ(fromSaturday.size(), 56u);
     EXPECT_EQ(fromSaturday[0], "个股推演……");
     EXPECT_TRUE(fromSaturday[1].starts_with("2013 年 05月 17日")) << fromSaturday[1];
     EXPECT_EQ(fromSaturday[55], " ");
-    const auto fromSunday = Lines("stock", Day(2013, 5, 19));
+    const auto fromSunday = Lines("stock", At(2013, 5, 19));
     EXPECT_TRUE(fromSunday[1].starts_with("2013 年 05月 20日")) << fromSunday[1];
 }
 
 TEST(WaveWindows, WorkedLinesHundredDays) {
-    const auto lines = Lines("wave", kFocal, kFocal + 100);
+    const auto lines = Lines("wave", kFocal, DaysOn(kFocal, 100));
     ASSERT_EQ(lines.size(), 51u);
     EXPECT_EQ(lines[0], "波浪推演……");
     EXPECT_EQ(lines[1], "");
@@ -131,7 +149,7 @@ TEST(WaveWindows, WorkedLinesHundredDays) {
 }
 
 TEST(WaveWindows, BackwardAndEmptySpans) {
-    const auto backward = Lines("wave", kFocal, kFocal - 100);
+    const auto backward = Lines("wave", kFocal, DaysOn(kFocal, -100));
     EXPECT_EQ(backward[2 + 3 * 2],
               "第 4 时间位为 2013年03月28日  距起点  -50.00天 （0.500黄金位）");
     const auto same = Lines("wave", kFocal, kFocal);

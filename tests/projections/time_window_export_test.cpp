@@ -12,8 +12,8 @@
 namespace tarnvik {
 namespace {
 
-DateValue Day(int y, int m, int d) {
-    return *TryEncodeDate(y, m, d);
+DateTime Day(int y, int m, int d, int hour = 0, int minute = 0) {
+    return {*TryEncodeDate(y, m, d), *TryEncodeTime(hour, minute, 0)};
 }
 
 std::vector<std::string> Split(const std::string& text, const std::string& separator) {
@@ -101,7 +101,7 @@ TEST(ICalendarText, EscapingAndCsvFields) {
 // reading back from the unfolded file; nothing else is an event.
 TEST(TimeWindowsICalendar, OneEventPerPrintedDate) {
     const DateCommandRun runs[] = {
-        {DateCommandNamed("fibonacci"), Day(2013, 5, 17) + 0.78},
+        {DateCommandNamed("fibonacci"), Day(2013, 5, 17, 18, 43)},
         {DateCommandNamed("wave"), Day(2013, 5, 17), Day(2013, 8, 25)},
         {DateCommandNamed("stock"), Day(9999, 12, 31)},  // the last day there is, and days beyond
         {DateCommandNamed("carolan"), Day(1, 2, 1)},     // earlier dates before the year 1
@@ -144,7 +144,7 @@ TEST(TimeWindowsICalendar, OneEventPerPrintedDate) {
 }
 
 TEST(TimeWindowsICalendar, DescriptionAndReproducibleBytes) {
-    const DateCommandRun runs[] = {{DateCommandNamed("fibonacci"), Day(2013, 5, 17) + 0.78}};
+    const DateCommandRun runs[] = {{DateCommandNamed("fibonacci"), Day(2013, 5, 17, 18, 43)}};
     const std::string file = TimeWindowsICalendar(runs, false);
     EXPECT_EQ(file, TimeWindowsICalendar(runs, false));
     const std::vector<std::string> lines = Unfolded(file);
@@ -155,7 +155,7 @@ TEST(TimeWindowsICalendar, DescriptionAndReproducibleBytes) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), description), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "DTEND;VALUE=DATE:20120927"), lines.end());
     // Another focal time of day is another run: other UIDs.
-    const DateCommandRun later[] = {{DateCommandNamed("fibonacci"), Day(2013, 5, 17) + 0.79}};
+    const DateCommandRun later[] = {{DateCommandNamed("fibonacci"), Day(2013, 5, 17, 18, 57)}};
     const std::string other = TimeWindowsICalendar(later, false);
     EXPECT_NE(Unfolded(other)[7], lines[7]);
     EXPECT_TRUE(lines[7].starts_with("UID:"));

@@ -16,7 +16,7 @@ namespace {
 std::vector<int> PrintedDaysAfter(DateCommand command, int focalDay) {
     std::vector<int> days;
     const std::string marker = "时间为 ";
-    for (const std::string& line : DateCommandLines({command, static_cast<DateValue>(focalDay)})) {
+    for (const std::string& line : DateCommandLines({command, {focalDay, 0}})) {
         const std::size_t at = line.find(marker);
         if (at == std::string::npos) continue;
         const std::string date = line.substr(at + marker.size());

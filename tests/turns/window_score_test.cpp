@@ -193,7 +193,7 @@ double Uniform(std::mt19937_64& random) {
 std::vector<DailyBar> BarsAlong(const std::vector<double>& closes, double spread,
                                 std::mt19937_64& random) {
     std::vector<DailyBar> bars;
-    DateValue day = *TryEncodeDate(2000, 1, 3);
+    int day = *TryEncodeDate(2000, 1, 3);
     for (std::size_t i = 0; i < closes.size(); ++i) {
         while (DayOfTheWeek(day) == Weekday::kSaturday || DayOfTheWeek(day) == Weekday::kSunday)
             day += 1;
