@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -12,7 +11,6 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
-#include <QSettings>
 #include <QStatusBar>
 #include <algorithm>
 
@@ -27,11 +25,7 @@
 namespace tarnvik {
 namespace {
 
-constexpr int kRecentCount = 8;
-constexpr const char* kSizeKey = "chart/size";  // the size when not maximised
-constexpr const char* kMaximizedKey = "chart/maximized";
 constexpr QSize kDefaultSize(1100, 680);
-constexpr const char* kRecentKey = "chart/recentFiles";
 constexpr const char* kFileFilter = "行情文件 (*.day *.csv *.txt *.tsv);;所有文件 (*)";
 constexpr const char* kPickBarsFirst = "请先在图上右键单击K线，选定高点和低点。";
 constexpr const char* kPickFocalFirst = "请先在图上右键单击K线，选定焦点。";
@@ -69,36 +63,33 @@ ChartWindow::ChartWindow(UiEffects& effects, ChartHost host, QWidget* parent)
     connect(chart_, &ChartWidget::barMenuRequested, this, &ChartWindow::showBarMenu);
     chart_->style().emptyText = FromUtf8(kHowToOpen);
 
-    restoreWindowSize();
-    recent_ = QSettings().value(kRecentKey).toStringList();
     buildMenus();
+    applyState({});
     updateStatus();
 }
 
-// Closing the main window ends the program without closing this one first.
-ChartWindow::~ChartWindow() {
-    saveWindowSize();
+ChartWindow::~ChartWindow() = default;
+
+ChartWindowState ChartWindow::state() const {
+    ChartWindowState state;
+    state.maximized = isMaximized();
+    const QRect normal = state.maximized ? normalGeometry() : geometry();
+    if (normal.isValid()) state.size = normal.size();
+    state.recentFiles = recent_;
+    return state;
 }
 
-void ChartWindow::restoreWindowSize() {
-    const QSettings settings;
-    QSize size = settings.value(kSizeKey, kDefaultSize).toSize();
-    if (!size.isValid()) size = kDefaultSize;
+void ChartWindow::applyState(const ChartWindowState& state) {
+    QSize size = state.size.value_or(kDefaultSize);
     // A size saved on a larger screen (or by hand) never outgrows this one.
     if (const QScreen* screen = this->screen())
         size = size.boundedTo(screen->availableGeometry().size());
     resize(size);
     // Applied when the window is shown; the size above stays its normal size.
-    if (settings.value(kMaximizedKey, false).toBool())
-        setWindowState(windowState() | Qt::WindowMaximized);
-}
-
-void ChartWindow::saveWindowSize() {
-    QSettings settings;
-    const bool maximized = isMaximized();
-    const QRect normal = maximized ? normalGeometry() : geometry();
-    settings.setValue(kMaximizedKey, maximized);
-    if (normal.isValid()) settings.setValue(kSizeKey, normal.size());
+    setWindowState(state.maximized ? windowState() | Qt::WindowMaximized
+                                   : windowState() & ~Qt::WindowMaximized);
+    recent_ = state.recentFiles.mid(0, kRecentFileCount);
+    rebuildRecentMenu();
 }
 
 void ChartWindow::buildMenus() {
@@ -380,9 +371,8 @@ void ChartWindow::rememberRecent(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     recent_.removeAll(absolute);
     recent_.prepend(absolute);
-    while (recent_.size() > kRecentCount)
+    while (recent_.size() > kRecentFileCount)
         recent_.removeLast();
-    QSettings().setValue(kRecentKey, recent_);
     rebuildRecentMenu();
 }
 
@@ -391,11 +381,6 @@ void ChartWindow::rebuildRecentMenu() {
     for (const QString& path : recent_)
         recentMenu_->addAction(path, this, [this, path] { openFile(path); });
     recentMenu_->setEnabled(!recent_.isEmpty());
-}
-
-void ChartWindow::closeEvent(QCloseEvent* event) {
-    saveWindowSize();
-    QMainWindow::closeEvent(event);
 }
 
 void ChartWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window_settings.h"
 #include "chart/chart_drawings.h"
 #include "price/price_commands.h"
 #include "projections/projected_dates.h"
@@ -33,13 +34,19 @@ struct ChartHost {
 
 // The K-line chart window: opens a price-data file (dialog, drag and drop, recent files), shows
 // it, and draws the program's levels and time windows from bars the user picks with a right
-// click. Remembers its size, whether it was maximised, and the recent files; the price unit the
-// user chose for a file holds for the rest of the session.
+// click. Its size, whether it was maximised, and the recent files are remembered with the main
+// window's settings (state, applyState); the price unit the user chose for a file holds for the
+// rest of the session.
 class ChartWindow : public QMainWindow {
     Q_OBJECT
   public:
     ChartWindow(UiEffects& effects, ChartHost host, QWidget* parent = nullptr);
     ~ChartWindow() override;
+
+    // What is remembered between runs, and giving it back: a size never outgrows the screen,
+    // a maximised window shows maximised.
+    ChartWindowState state() const;
+    void applyState(const ChartWindowState& state);
 
     // Opens a file; a file that cannot be read leaves the chart as it was and shows why.
     bool openFile(const QString& path);
@@ -73,15 +80,12 @@ class ChartWindow : public QMainWindow {
     QString statusText() const;
 
   protected:
-    void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
   private:
     void buildMenus();
     bool load(const QString& path, std::optional<PriceUnit> unit);
-    void restoreWindowSize();
-    void saveWindowSize();
     void showBarMenu(int bar, const QPoint& globalPos);
     void rememberRecent(const QString& path);
     void rebuildRecentMenu();

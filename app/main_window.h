@@ -231,6 +231,7 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<BannerFlow> banners_;             // fills leftBanner and rightBanner on showing
     PageAnchors* centralAnchors_ = nullptr;           // places the banner strip and the pages
     ChartWindow* chartWindow_ = nullptr;              // made on first use, a child of this window
+    ChartWindowState chartState_;                     // remembered for the chart window
     PositionCalculatorDialog* calculator_ = nullptr;  // likewise; kept when closed
     std::optional<PositionTexts> calculatorRates_;    // remembered rates for the calculator
     QString saveFolder_;  // where the last log was saved, remembered between runs

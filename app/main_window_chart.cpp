@@ -26,6 +26,7 @@ void MainWindow::onOpenChart() {
         };
         chartWindow_ = new ChartWindow(effects_, std::move(host), this);
         chartWindow_->setWindowFlag(Qt::Window);
+        chartWindow_->applyState(chartState_);
     }
     chartWindow_->show();
     chartWindow_->raise();

@@ -7,7 +7,7 @@
 #include "cli/bar_options.h"
 #include "cli/commands.h"
 #include "platform/date_value.h"
-#include "quotes/decimal_text.h"
+#include "platform/number_format.h"
 #include "quotes/price_unit.h"
 #include "quotes/quotes_reader.h"
 

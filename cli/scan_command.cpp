@@ -11,7 +11,6 @@
 #include "cli/output.h"
 #include "cli/zigzag_input.h"
 #include "platform/number_format.h"
-#include "quotes/decimal_text.h"
 #include "quotes/quotes_reader.h"
 #include "scan/market_scan.h"
 
@@ -73,14 +72,6 @@ std::string DateText(const CivilDate& date) {
     return text;
 }
 
-// printf's "%.Nf" in the C locale.
-std::string Fixed(double value, int decimals) {
-    char buffer[64];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return std::string(buffer, written.ptr);
-}
-
 // The file name without its ".day": sh600000.
 std::string CodeOf(const std::string& relativePath) {
     const std::size_t slash = relativePath.rfind('/');
@@ -91,9 +82,9 @@ std::string CodeOf(const std::string& relativePath) {
 std::string SignalLine(const std::string& relativePath, const StockSignal& s) {
     return CodeOf(relativePath) + "\t" + DateText(s.lastDate) + "\t" + ShortestDecimal(s.close) +
            "\t" + TurnLetter(s.end.kind) + "\t" + DateText(s.end.date) + "\t" +
-           FormatGeneral(s.level.ratio) + "\t" + Fixed(s.level.price, 3) + "\t" +
-           Fixed(s.distancePercent, 2) + "\t" + DateText(DecodeDate(*s.windowDay)) + "\t" +
-           std::to_string(s.windowWeekdays);
+           FormatGeneral(s.level.ratio) + "\t" + FormatExactFixed(s.level.price, 3) + "\t" +
+           FormatExactFixed(s.distancePercent, 2) + "\t" + DateText(DecodeDate(*s.windowDay)) +
+           "\t" + std::to_string(s.windowWeekdays);
 }
 
 // "scanning 120 of 5000 files" on a terminal, rewritten in place at each whole percent.
