@@ -18,27 +18,6 @@
 
 namespace tarnvik {
 
-// What a command reads and where it stands: 大盘推演 and 个股推演 count cycles, 波浪推演 divides a
-// wave, the focal commands of the spiral-calendar page project around one date.
-enum class DateCommandKind { kCycle, kWave, kFocal };
-
-// Everything the program knows of one date command. The window's buttons and the chart's menu
-// show its caption, the companion reads and lists its name, the calendar's marks and the export
-// label its dates with its short name.
-struct DateCommandRow {
-    std::string_view name;       // the companion's: "fibonacci"
-    std::string_view caption;    // the button's and the menu's: "斐波那契推演"
-    std::string_view shortName;  // in labels and marks: "斐波那契 F13"
-    DateCommandKind kind;
-    int dateCount;  // the dates a run reads: 0, 1 (the start or the focal date), 2 (start, end)
-    // The dates a run projects, each with its printed line.
-    std::vector<ProjectedDate> (*projectedDates)(const DateCommandRun& run);
-    // The run's whole log, laid out around those dates.
-    std::vector<std::string> (*lines)(const DateCommandRun& run,
-                                      std::span<const ProjectedDate> dates);
-    FocalSettings focal = {};  // what the focal kind reads; empty for the others
-};
-
 // Every date command, in the order of their pages. A new command is one row here plus its
 // projection: a focal one needs only its offset function (focal_offsets.h) and its settings
 // below; another kind its projectedDates and lines functions. The companion's usage and

@@ -2,7 +2,6 @@
 
 #include "platform/date_format.h"
 #include "platform/number_format.h"
-#include "projections/date_commands.h"
 #include "projections/lunar_date_line.h"
 
 namespace tarnvik {

@@ -6,23 +6,13 @@
 #include <vector>
 
 #include "platform/date_value.h"
+#include "projections/focal_settings.h"
 #include "projections/projected_dates.h"
 #include "projections/trading_day.h"
 
 // The focal commands of the spiral-calendar page: terms n before and after a focal date, each
 // at its own distance and moved off the weekend.
 namespace tarnvik {
-
-// What distinguishes one focal command from another.
-struct FocalSettings {
-    bool leadingEmptyLine = false;
-    std::string_view titleLines;  // one or more, separated by '\n'
-    int lastTerm = 0;             // N: terms N..2 before the focal date, 2..N after it
-    double (*projectionOffset)(int n) = nullptr;  // days from the focal date for term n
-    std::string_view earlierHeading;              // "向前推算" or "向前推算："
-    bool emptyLineAfterEarlierHeading = false;
-    bool emptyLineAfterLaterHeading = false;
-};
 
 // One term's date: term n, its distance from the focal date in days and where it lands, moved
 // off the weekend. Terms lie a fractional number of days away: from the focal point in time,

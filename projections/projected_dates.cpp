@@ -1,6 +1,5 @@
 #include "projections/projected_dates.h"
 
-#include "projections/date_commands.h"
 #include "projections/lunar_date_line.h"
 
 namespace tarnvik {

@@ -2,11 +2,19 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/date_value.h"
+#include "projections/focal_settings.h"
 
+// The shape of a date command: its row, a run of it and the dates a run projects. The rows
+// themselves are the command table, projections/date_commands.h.
 namespace tarnvik {
+
+// What a command reads and where it stands: 大盘推演 and 个股推演 count cycles, 波浪推演 divides a
+// wave, the focal commands of the spiral-calendar page project around one date.
+enum class DateCommandKind { kCycle, kWave, kFocal };
 
 struct DateCommandRow;
 
@@ -40,6 +48,23 @@ struct ProjectedDate {
     std::string lunarDate;  // "2013年 四月 初七", or "----"
     std::string weekday;    // "星期四", or "星期-"
     std::string line;       // the log line that prints the date
+};
+
+// Everything the program knows of one date command. The window's buttons and the chart's menu
+// show its caption, the companion reads and lists its name, the calendar's marks and the export
+// label its dates with its short name.
+struct DateCommandRow {
+    std::string_view name;       // the companion's: "fibonacci"
+    std::string_view caption;    // the button's and the menu's: "斐波那契推演"
+    std::string_view shortName;  // in labels and marks: "斐波那契 F13"
+    DateCommandKind kind;
+    int dateCount;  // the dates a run reads: 0, 1 (the start or the focal date), 2 (start, end)
+    // The dates a run projects, each with its printed line.
+    std::vector<ProjectedDate> (*projectedDates)(const DateCommandRun& run);
+    // The run's whole log, laid out around those dates.
+    std::vector<std::string> (*lines)(const DateCommandRun& run,
+                                      std::span<const ProjectedDate> dates);
+    FocalSettings focal = {};  // what the focal kind reads; empty for the others
 };
 
 struct PrintedDay;
