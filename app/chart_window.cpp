@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "app/app_texts.h"
+#include "app/score_dialog.h"
 #include "app/ui_effects.h"
 #include "projections/date_commands.h"
 #include "quotes/quotes_reader.h"
@@ -31,6 +32,7 @@ constexpr const char* kPickBarsFirst = "请先在图上右键单击K线，选定
 constexpr const char* kPickFocalFirst = "请先在图上右键单击K线，选定焦点。";
 constexpr const char* kPickWaveFirst = "请先在图上右键单击K线，选定波浪起点（焦点）和终点。";
 constexpr const char* kHowToOpen = "打开行情文件：文件 → 打开，或把文件拖到窗口上";
+constexpr const char* kOpenFileFirst = "请先打开行情文件。";
 
 constexpr PriceUnit kPriceUnits[] = {PriceUnit::kFen, PriceUnit::kLi};
 
@@ -65,6 +67,7 @@ ChartWindow::ChartWindow(UiEffects& effects, ChartHost host, QWidget* parent)
 
     buildMenus();
     applyState({});
+    setUpMarketFolder();
     updateStatus();
 }
 
@@ -167,6 +170,40 @@ void ChartWindow::buildMenus() {
     toLog->setCheckable(true);
     connect(toLog, &QAction::toggled, this, &ChartWindow::setAppendToLog);
     tools->addAction(FromUtf8("清除画线"), this, &ChartWindow::clearDrawings);
+
+    QMenu* utilities = menuBar()->addMenu(FromUtf8("工具"));
+    utilities->addAction(FromUtf8("时间窗口检验…"), this, &ChartWindow::openScoreDialog);
+}
+
+void ChartWindow::openScoreDialog() {
+    if (fileName_.isEmpty()) return message(FromUtf8(kOpenFileFirst));
+    if (!scoreDialog_) {
+        scoreDialog_ = new ScoreDialog(effects_, this);
+        connect(scoreDialog_, &ScoreDialog::chartMarksChanged, this,
+                [this](const std::vector<BarSpan>& windows, const std::vector<int>& hitBars) {
+                    chart_->marks().windowBands = windows;
+                    chart_->marks().hitBars = hitBars;
+                    chart_->refresh();
+                });
+    }
+    rescoreShownSeries();
+    scoreDialog_->show();
+    scoreDialog_->raise();
+    scoreDialog_->activateWindow();
+}
+
+void ChartWindow::rescoreShownSeries() {
+    if (!scoreDialog_) return;
+    scoreDialog_->setSubject({std::make_shared<const std::vector<DailyBar>>(shownSeries().bars),
+                              fileName_, shownPeriod(), shownAdjustment()});
+}
+
+QString ChartWindow::shownPeriod() const {
+    return FromUtf8("日线");
+}
+
+QString ChartWindow::shownAdjustment() const {
+    return FromUtf8("不复权");
 }
 
 void ChartWindow::showBarMenu(int bar, const QPoint& globalPos) {
@@ -211,8 +248,10 @@ bool ChartWindow::load(const QString& path, std::optional<PriceUnit> unit) {
     high_.reset(), low_.reset(), focal_.reset(), waveEnd_.reset();
     levelDrawing_ = {}, windowDrawing_ = {};
     chart_->setBars(series_.bars, series_.unit);
+    if (scoreDialog_ && scoreDialog_->isVisible()) rescoreShownSeries();
     setWindowTitle(FromUtf8("K线图 - ") + QFileInfo(path).fileName());
     updateStatus();
+    followOpenFile();
     return true;
 }
 
@@ -381,6 +420,11 @@ void ChartWindow::rebuildRecentMenu() {
     for (const QString& path : recent_)
         recentMenu_->addAction(path, this, [this, path] { openFile(path); });
     recentMenu_->setEnabled(!recent_.isEmpty());
+}
+
+void ChartWindow::closeEvent(QCloseEvent* event) {
+    if (scoreDialog_) scoreDialog_->close();
+    QMainWindow::closeEvent(event);
 }
 
 void ChartWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -15,13 +15,19 @@
 
 class QAction;
 class QActionGroup;
+class QDockWidget;
 class QLabel;
 class QMenu;
 
 namespace tarnvik {
 
 class ChartWidget;
+class ScoreDialog;
+class FileFollower;
+class MarketDesk;
+class MarketListPanel;
 class UiEffects;
+struct StockSignal;
 
 // The pages whose logs the chart's drawings can append to.
 enum class LogPage { kPrice, kWave, kSpiral };
@@ -30,6 +36,8 @@ enum class LogPage { kPrice, kWave, kSpiral };
 struct ChartHost {
     std::function<PriceInputs()> priceBoxes;
     std::function<void(LogPage, const std::vector<std::string>&)> appendToLog;
+    // The program's market folder and scan dialog; without one the window keeps its own.
+    MarketDesk* market = nullptr;
 };
 
 // The K-line chart window: opens a price-data file (dialog, drag and drop, recent files), shows
@@ -75,16 +83,42 @@ class ChartWindow : public QMainWindow {
     // When set, each drawing also appends its command's lines to its page's log.
     void setAppendToLog(bool append);
 
+    // 工具 → 时间窗口检验: the score of the bars on show, in a dialog beside the chart.
+    void openScoreDialog();
+    ScoreDialog* scoreDialog() const { return scoreDialog_; }
+    // The bars the chart shows, and their period and adjustment as the score's title names them.
+    const BarSeries& shownSeries() const { return series_; }
+    QString shownPeriod() const;
+    QString shownAdjustment() const;
+    // The market folder (文件 → 打开数据目录…): its codes listed beside the chart.
+    void openFolder(const QString& folder);
+    void openFolderByDialog();
+    // PageUp (-1) and PageDown (+1): the previous or next code of the folder's list.
+    bool stepSecurity(int steps);
+    // Reads the open file again and keeps the view's place, the picks and the drawings: the
+    // window follows a file a terminal updates. False, with a status message and the chart as
+    // it was, when the file cannot be read.
+    bool reloadFile();
+    // Opens a stock chosen in the scan's table with its swing's two ends picked as high and low
+    // and its last turn as the focal bar.
+    bool openScannedStock(const QString& file, const StockSignal& signal);
+    MarketListPanel* marketList() const { return marketList_; }
+    QDockWidget* marketDock() const { return marketDock_; }
+    MarketDesk* marketDesk() const { return desk_; }
+
     ChartWidget* chart() const { return chart_; }
     const QStringList& recentFiles() const { return recent_; }
     QString statusText() const;
 
   protected:
+    void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
   private:
     void buildMenus();
+    void setUpMarketFolder();
+    void followOpenFile();
     bool load(const QString& path, std::optional<PriceUnit> unit);
     void showBarMenu(int bar, const QPoint& globalPos);
     void rememberRecent(const QString& path);
@@ -95,10 +129,13 @@ class ChartWindow : public QMainWindow {
     void apply(Drawing drawing, bool levels, LogPage page);
     void message(const QString& text);
     std::optional<DateTime> dateOfBar(std::optional<int> bar) const;  // at 00:00
+    // Gives an open score dialog the bars on show; their marks left the chart with the old bars.
+    void rescoreShownSeries();
 
     UiEffects& effects_;
     ChartHost host_;
     ChartWidget* chart_ = nullptr;
+    ScoreDialog* scoreDialog_ = nullptr;
     QLabel* status_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QActionGroup* unitGroup_ = nullptr;
@@ -110,6 +147,10 @@ class ChartWindow : public QMainWindow {
     Drawing levelDrawing_, windowDrawing_;
     bool usePricePage_ = false;
     bool appendToLog_ = false;
+    MarketDesk* desk_ = nullptr;
+    MarketListPanel* marketList_ = nullptr;
+    QDockWidget* marketDock_ = nullptr;
+    FileFollower* follower_ = nullptr;
 };
 
 }  // namespace tarnvik

@@ -81,6 +81,13 @@ std::optional<QString> DesktopEffects::askOpenFileName(QWidget* parent, const QS
     return name;
 }
 
+std::optional<QString> DesktopEffects::askFolder(QWidget* parent, const QString& start) {
+    if (unattended_) return std::nullopt;
+    const QString folder = QFileDialog::getExistingDirectory(parent, QString(), start);
+    if (folder.isEmpty()) return std::nullopt;
+    return folder;
+}
+
 std::optional<QFont> DesktopEffects::askFont(QWidget* parent, const QFont& initial) {
     if (unattended_) return std::nullopt;
     bool ok = false;

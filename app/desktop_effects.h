@@ -17,6 +17,7 @@ class DesktopEffects : public UiEffects {
     std::optional<TypedFileName> askSaveFileNameOfType(QWidget* parent, const QString& proposed,
                                                        const QString& filters) override;
     std::optional<QString> askOpenFileName(QWidget* parent, const QString& filter) override;
+    std::optional<QString> askFolder(QWidget* parent, const QString& start) override;
     std::optional<QFont> askFont(QWidget* parent, const QFont& initial) override;
     std::optional<QColor> askColor(QWidget* parent, const QColor& initial) override;
     bool startProgram(Program program) override;

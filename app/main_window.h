@@ -24,6 +24,7 @@
 //   N5                    onOpenCalculator                         计算器
 //   NChart                onOpenChart                              K线图…
 //   NPnl                  onOpenPositionCalculator                 盈亏计算…
+//   NScan                 onOpenMarketScan                         选股扫描…
 //   N20                   calendarAction (local), onShowCalendarPage  万年历
 //   N16                   aboutMenu (local), onShowAboutPage       关于
 //   N15                   onOpenHelp                               帮助
@@ -98,6 +99,7 @@ class ChartWindow;
 class PositionCalculatorDialog;
 class OutputLog;
 class LinkImage;
+class MarketDesk;
 class PageAnchors;
 class ChineseCalendar;
 class DateTimePicker;
@@ -126,6 +128,7 @@ class MainWindow : public QMainWindow {
     void onOpenHelp();
     void onOpenChart();
     void onOpenPositionCalculator();
+    void onOpenMarketScan();
     void onCut();
     void onCopy();
     void onPaste();
@@ -154,6 +157,10 @@ class MainWindow : public QMainWindow {
 
     // Every showing of the window.
     void showBanners();
+
+    // The market folder and the scan dialog, shared with the chart window.
+    MarketDesk* marketDesk() const { return market_; }
+    ChartWindow* chartWindow() const { return chartWindow_; }
 
     // The widgets, grouped per page; the table above gives each one's object name.
     QMenuBar* mainMenu = nullptr;
@@ -216,6 +223,7 @@ class MainWindow : public QMainWindow {
     void attachEditMenu(QWidget* widget);
     void refreshClock();
     void setUpTimeWindows();  // calendar marks and export of the date commands' runs
+    void setUpMarketScan();   // 工具 → 选股扫描… and what it shares with the chart window
     void noteTimeWindows(ProjectionPage page, const DateCommandRun& run);
     void forgetTimeWindows(ProjectionPage page);
 
@@ -237,6 +245,7 @@ class MainWindow : public QMainWindow {
     QString saveFolder_;  // where the last log was saved, remembered between runs
     std::unique_ptr<TimeWindowBook> timeWindows_;
     QString lastExportName_;
+    MarketDesk* market_ = nullptr;
 };
 
 }  // namespace tarnvik

@@ -24,6 +24,7 @@ void MainWindow::onOpenChart() {
                                                       : spiralLog;
             log->addLines(lines);
         };
+        host.market = market_;
         chartWindow_ = new ChartWindow(effects_, std::move(host), this);
         chartWindow_->setWindowFlag(Qt::Window);
         chartWindow_->applyState(chartState_);

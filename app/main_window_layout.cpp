@@ -544,6 +544,7 @@ MainWindow::MainWindow(UiEffects& effects, QWidget* parent)
     buildPages(central);
     buildStatusBar();
     setUpTimeWindows();
+    setUpMarketScan();
 
     // Opens at the size it is laid out for, which is also the smallest it gets.
     setMinimumSize(kClientWidth, kClientHeight);

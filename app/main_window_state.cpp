@@ -7,6 +7,7 @@
 
 #include "app/chart_window.h"
 #include "app/main_window.h"
+#include "app/market_desk.h"
 #include "app/output_log.h"
 #include "app/position_calculator_dialog.h"
 #include "widgets/chn_calendar.h"
@@ -51,6 +52,8 @@ WindowState MainWindow::state() const {
     state.marksVisible = perpetualCalendar->marksVisible();
     state.remindDayBefore = remindDayBeforeAction->isChecked();
     state.chart = chartWindow_ ? chartWindow_->state() : chartState_;
+    state.marketFolder = market_->folder();
+    state.scan = market_->scanParameters();
     return state;
 }
 
@@ -74,6 +77,8 @@ void MainWindow::applyState(const WindowState& state) {
     remindDayBeforeAction->setChecked(state.remindDayBefore);
     chartState_ = state.chart;
     if (chartWindow_) chartWindow_->applyState(state.chart);
+    market_->setFolder(state.marketFolder);
+    market_->setScanParameters(state.scan);
 }
 
 }  // namespace tarnvik

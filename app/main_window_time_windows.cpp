@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSaveFile>
 #include <QTabWidget>
 
 #include "app/app_texts.h"
@@ -15,6 +14,7 @@
 #include "widgets/chn_calendar.h"
 #include "widgets/date_time_picker.h"
 #include "widgets/qt_text.h"
+#include "widgets/whole_file.h"
 
 namespace tarnvik {
 namespace {
@@ -82,13 +82,9 @@ void MainWindow::exportTimeWindows() {
                                   ? TimeWindowsICalendar(runs, remindDayBeforeAction->isChecked())
                                   : TimeWindowsCsv(runs);
     lastExportName_ = fileName;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size()) ||
-        !file.commit())
-        effects_.showError(this, caption,
-                           FromUtf8(texts::kExportFailed).arg(fileName, file.errorString()));
+    if (const auto error = WriteWholeFile(
+            fileName, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()))))
+        effects_.showError(this, caption, FromUtf8(texts::kExportFailed).arg(fileName, *error));
 }
 
 }  // namespace tarnvik

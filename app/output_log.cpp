@@ -1,11 +1,11 @@
 #include "app/output_log.h"
 
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 
 #include "platform/gbk.h"
+#include "widgets/whole_file.h"
 
 namespace tarnvik {
 
@@ -75,13 +75,9 @@ std::optional<QString> OutputLog::saveToFile(const QString& fileName) const {
         text += "\r\n";
     }
     const std::string bytes = Utf8ToGb18030(text);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size()) ||
-        !file.commit()) {
-        return QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString());
-    }
+    if (const auto error = WriteWholeFile(
+            fileName, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()))))
+        return QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, *error);
     return std::nullopt;
 }
 

@@ -40,6 +40,8 @@ class UiEffects {
     }
     // The open dialog with a file-type filter ("行情文件 (*.day *.csv)"); nullopt on cancel.
     virtual std::optional<QString> askOpenFileName(QWidget* parent, const QString& filter) = 0;
+    // The folder dialog, opening at `start`; nullopt on cancel.
+    virtual std::optional<QString> askFolder(QWidget* parent, const QString& start) = 0;
     virtual std::optional<QFont> askFont(QWidget* parent, const QFont& initial) = 0;
     virtual std::optional<QColor> askColor(QWidget* parent, const QColor& initial) = 0;
 

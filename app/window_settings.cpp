@@ -1,5 +1,6 @@
 #include "app/window_settings.h"
 
+#include "app/market_settings.h"
 #include "widgets/qt_text.h"
 
 #include <QDateTime>
@@ -211,6 +212,7 @@ SettingsRead WindowSettings::read() const {
     state.chart.size = ReadChartSize(file);
     state.chart.maximized = ReadSwitch(file, kChartMaximizedKey).value_or(state.chart.maximized);
     state.chart.recentFiles = ReadRecentFiles(file);
+    ReadMarketKeys(file, state);
     return result;
 }
 
@@ -267,6 +269,7 @@ bool WindowSettings::save(const WindowState& state) const {
     if (state.chart.size) file.setValue(QString::fromLatin1(kChartSizeKey), *state.chart.size);
     WriteSwitch(file, kChartMaximizedKey, state.chart.maximized);
     file.setValue(QString::fromLatin1(kChartRecentFilesKey), state.chart.recentFiles);
+    WriteMarketKeys(file, state);
     file.sync();
     return file.status() == QSettings::NoError;
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 
+#include "app/scan_parameters.h"
 #include "price/position_calculator.h"
 
 namespace tarnvik {
@@ -50,6 +51,8 @@ struct WindowState {
     bool marksVisible = true;
     bool remindDayBefore = false;  // exported calendar events remind a day before
     ChartWindowState chart;
+    QString marketFolder;          // the chart window's data folder
+    ScanParameters scan;           // the scan dialog's last parameters
 
     friend bool operator==(const WindowState&, const WindowState&) = default;
 };

@@ -7,8 +7,11 @@
 #include <cmath>
 #include <random>
 
+#include "chart/averages.h"
 #include "chart/chart_drawings.h"
+#include "chart/drawing_figure.h"
 #include "projections/date_commands.h"
+#include "series/moving_average.h"
 #include "widgets/chart_painter.h"
 
 namespace tarnvik {
@@ -69,6 +72,52 @@ void Repaint(benchmark::State& state, int seriesLength, int visibleBars, bool na
     state.counters["visible_bars"] = view.lastVisibleBar() - view.firstVisibleBar() + 1;
 }
 
+// The workbench at full HD: four averages of the close and two of the volume, five drawings
+// (four price commands' levels from their anchor bars and one date command whose windows are
+// padded to 104) with 200 labels between them, one of them selected, and 除权 marks.
+void BM_RepaintWorkbench5000Visible(benchmark::State& state) {
+    const auto bars = RandomWalk(50000);
+    ChartView view(bars);
+    view.resize(1920, 1080);
+    view.ZoomAt(0, view.layout().price.width * 0.95 / 5000 / view.slotWidth());
+    view.ShowLast();
+    ChartMarks marks;
+    marks.title = "sh600000  日线  前复权";
+    marks.averages = ComputeAverages(bars, kCloseAverageLengths, kVolumeAverageLengths);
+    const double low = view.priceLow(), high = view.priceHigh();
+    const PriceCommand commands[] = {PriceCommand::kHighDown, PriceCommand::kLowUp,
+                                     PriceCommand::kHighDown, PriceCommand::kLowUp};
+    int labels = 0;
+    for (int d = 0; d < 4; ++d) {
+        const double top = high - (high - low) * 0.05 * d, bottom = low + (high - low) * 0.04 * d;
+        DrawingFigure figure = PriceFigure(
+            commands[d],
+            {PriceText(std::round(top * 100) / 100), PriceText(std::round(bottom * 100) / 100), 2},
+            kDrawingPalette[static_cast<std::size_t>(d)]);
+        figure.levelsFrom = view.firstVisibleBar() + 500.0 * d;
+        figure.handles = {{0, figure.levelsFrom, top}, {1, figure.levelsFrom + 300, bottom}};
+        labels += static_cast<int>(figure.levels.size());
+        marks.drawings.push_back(std::move(figure));
+    }
+    const CivilDate mid = bars[bars.size() - 2000].date;
+    DrawingFigure window = *DateFigure(
+        "lucas", std::vector<DateTime>{{*TryEncodeDate(mid.year, mid.month, mid.day), 0}},
+        kDrawingPalette[4]);
+    window.windows.resize(static_cast<std::size_t>(200 - labels), window.windows.back());
+    marks.drawings.push_back(std::move(window));
+    marks.selectedDrawing = 1;
+    for (int i = 0; i < 20; ++i)
+        marks.exRights.push_back({static_cast<int>(bars.size()) - 250 * i - 1, "除权"});
+    ChartStyle style;
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        PaintChart(painter, view, marks, style);
+    }
+    state.counters["labels"] = 200;
+    state.counters["visible_bars"] = view.lastVisibleBar() - view.firstVisibleBar() + 1;
+}
+
 void BM_Repaint5000Visible(benchmark::State& state) {
     Repaint(state, 50000, 5000, false);
 }
@@ -85,6 +134,7 @@ void BM_RepaintAll50000(benchmark::State& state) {
     Repaint(state, 50000, 50000, false);
 }
 BENCHMARK(BM_Repaint5000Visible)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintWorkbench5000Visible)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintNaive5000VisibleOf50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Repaint250Visible)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintNaive250VisibleOf50000)->Unit(benchmark::kMillisecond);

@@ -40,10 +40,10 @@ ChartLayout LayoutChart(double width, double height, bool showVolume, double pri
 
 ChartView::ChartView() : layout_(LayoutChart(width_, height_, showVolume_)) {}
 
-ChartView::ChartView(std::span<const DailyBar> bars, PriceUnit unit)
+ChartView::ChartView(std::span<const DailyBar> bars, PriceUnit unit, TimeAxis::Step step)
     : bars_(bars.begin(), bars.end()),
       unit_(unit),
-      axis_(DaysOf(bars)),
+      axis_(DaysOf(bars), step),
       layout_(LayoutChart(width_, height_, showVolume_)) {
     ShowLast();
 }
@@ -180,6 +180,13 @@ void ChartView::FitAll() {
     const double slots = std::max(1, barCount()) * 1.05;
     slotWidth_ = std::clamp(layout_.price.width / slots, kMinSlotWidth, kMaxSlotWidth);
     leftEdge_ = -0.5;
+    clampAndRefit();
+}
+
+void ChartView::ShowSlots(double first, double last) {
+    if (last < first) std::swap(first, last);
+    slotWidth_ = std::clamp(layout_.price.width / (last - first + 1), kMinSlotWidth, kMaxSlotWidth);
+    leftEdge_ = first - 0.5;
     clampAndRefit();
 }
 

@@ -42,7 +42,9 @@ class ChartView {
   public:
     ChartView();
     // The unit the bars' prices were counted in sets the decimals prices print with.
-    explicit ChartView(std::span<const DailyBar> bars, PriceUnit unit = PriceUnit::kFen);
+    // Weekly or monthly bars let the slots beyond them go on by weeks or months.
+    explicit ChartView(std::span<const DailyBar> bars, PriceUnit unit = PriceUnit::kFen,
+                       TimeAxis::Step step = TimeAxis::Step::kWeekday);
 
     const std::vector<DailyBar>& bars() const { return bars_; }
     PriceUnit unit() const { return unit_; }
@@ -95,6 +97,8 @@ class ChartView {
     void ShowFirst();  // Home
     void ShowLast();   // End
     void FitAll();
+    // The slots first..last fill the width (as far as the zoom allows).
+    void ShowSlots(double first, double last);
 
     // The bar under x, if any, and the slot under x rounded to a whole slot.
     std::optional<int> BarAtX(double x) const;

@@ -9,7 +9,7 @@
 namespace tarnvik {
 
 std::vector<std::string> ReadoutParts(std::span<const DailyBar> bars, std::size_t i,
-                                      int priceDecimals) {
+                                      int priceDecimals, std::span<const AverageValue> averages) {
     const DailyBar& b = bars[i];
     const int day = TryEncodeDate(b.date.year, b.date.month, b.date.day).value_or(0);
     std::vector<std::string> parts = {
@@ -23,14 +23,21 @@ std::vector<std::string> ReadoutParts(std::span<const DailyBar> bars, std::size_
         const double change = (b.close / bars[i - 1].close - 1) * 100;
         parts.push_back("涨跌 " + std::string(change > 0 ? "+" : "") + FormatFixed(change, 2) +
                         "%");
+        parts.push_back("振幅 " + FormatFixed((b.high - b.low) / bars[i - 1].close * 100, 2) + "%");
     }
-    parts.push_back("量 " + FormatFixed(std::round(b.volume), 0));
+    parts.push_back("量 " + FormatWanYi(b.volume));
+    if (b.amount > 0) parts.push_back("成交额 " + FormatWanYi(b.amount));
+    for (const AverageValue& average : averages)
+        if (average.value)
+            parts.push_back("MA" + std::to_string(average.length) + " " +
+                            FormatFixed(*average.value, priceDecimals));
     return parts;
 }
 
-std::string Readout(std::span<const DailyBar> bars, std::size_t i, int priceDecimals) {
+std::string Readout(std::span<const DailyBar> bars, std::size_t i, int priceDecimals,
+                    std::span<const AverageValue> averages) {
     std::string text;
-    for (const std::string& part : ReadoutParts(bars, i, priceDecimals))
+    for (const std::string& part : ReadoutParts(bars, i, priceDecimals, averages))
         text += (text.empty() ? "" : "  ") + part;
     return text;
 }

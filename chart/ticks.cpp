@@ -97,7 +97,7 @@ std::vector<DateTick> DateTicks(const TimeAxis& axis, long long first, long long
     if (last < first || slotWidth <= 0) return ticks;
     Period period = kPeriods.back().period;
     for (const PeriodSpan& span : kPeriods) {
-        if (span.tradingDays * slotWidth >= minGap) {
+        if (span.tradingDays / axis.tradingDaysPerSlot() * slotWidth >= minGap) {
             period = span.period;
             break;
         }

@@ -25,10 +25,32 @@ int DayOfWeekdayOrdinal(long long ordinal) {
     return static_cast<int>(weeks * 7 + (ordinal - weeks * 5) - kMondayShift);
 }
 
-TimeAxis::TimeAxis(std::vector<int> barDays) : days_(std::move(barDays)) {}
+namespace {
+
+// Months counted from year 0, and the last day of one.
+long long MonthIndex(int day) {
+    const CivilDate d = DecodeDate(day);
+    return d.year * 12LL + d.month - 1;
+}
+int LastDayOfMonth(long long index) {
+    const int year = static_cast<int>(FloorDiv(index, 12));
+    const int month = static_cast<int>(index - year * 12LL) + 1;
+    const auto date = TryEncodeDate(year, month, DaysInMonth(year, month));
+    return date.value_or(0);
+}
+
+}  // namespace
+
+TimeAxis::TimeAxis(std::vector<int> barDays, Step step) : days_(std::move(barDays)), step_(step) {}
 
 int TimeAxis::DayAt(long long slot) const {
     const long long n = barCount();
+    if (step_ != Step::kWeekday && n > 0 && (slot < 0 || slot >= n)) {
+        const long long away = slot < 0 ? slot : slot - (n - 1);
+        const int from = slot < 0 ? days_.front() : days_.back();
+        if (step_ == Step::kWeek) return static_cast<int>(from + 7 * away);
+        return LastDayOfMonth(MonthIndex(from) + away);
+    }
     if (n == 0) return DayOfWeekdayOrdinal(slot);
     if (slot >= 0 && slot < n) return days_[static_cast<std::size_t>(slot)];
     if (slot >= n) return DayOfWeekdayOrdinal(WeekdayOrdinal(days_.back() + 1) + (slot - n));
@@ -37,6 +59,21 @@ int TimeAxis::DayAt(long long slot) const {
 
 double TimeAxis::SlotOf(int day) const {
     const long long n = barCount();
+    if (step_ != Step::kWeekday && n > 0) {
+        // The bar (or the week or month to come) that holds the day.
+        if (day > days_.back()) {
+            const long long away = step_ == Step::kWeek
+                                       ? (day - days_.back() + 6) / 7
+                                       : MonthIndex(day) - MonthIndex(days_.back());
+            return static_cast<double>(n - 1 + std::max(1LL, away));
+        }
+        if (day < days_.front()) {
+            if (step_ == Step::kWeek) return -static_cast<double>((days_.front() - day) / 7);
+            return static_cast<double>(MonthIndex(day) - MonthIndex(days_.front()));
+        }
+        return static_cast<double>(std::lower_bound(days_.begin(), days_.end(), day) -
+                                   days_.begin());
+    }
     // A weekend day sits half a slot before the Monday that follows it.
     const auto weekdaySlot = [&](long long base, long long baseSlot) {
         const long long ordinal = WeekdayOrdinal(day);

@@ -13,6 +13,9 @@ namespace tarnvik::cli {
 // and last = " or ".
 std::string DateCommandNames(bool focalOnly, std::string_view between, std::string_view last);
 
+// The names of the commands that read one date (the chart's --windows), joined the same way.
+std::string OneDateCommandNames(std::string_view between, std::string_view last);
+
 // What a command's dates are called in its usage: FOCAL; START and END; DATE.
 std::vector<std::string_view> DateArgumentNames(const DateCommandRow& row);
 

@@ -10,9 +10,9 @@
 #include "cli/date_command_names.h"
 #include "cli/output.h"
 #include "cli/zigzag_input.h"
-#include "platform/number_format.h"
 #include "quotes/quotes_reader.h"
 #include "scan/market_scan.h"
+#include "scan/signal_texts.h"
 
 namespace tarnvik::cli {
 
@@ -64,27 +64,6 @@ double TakeNear(std::vector<std::string>& rest) {
     if (!plain || error != std::errc() || stop != end || !std::isfinite(near))
         throw UsageError("--near must be a percentage, 0 or more, not '" + text + "'");
     return near;
-}
-
-std::string DateText(const CivilDate& date) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-    return text;
-}
-
-// The file name without its ".day": sh600000.
-std::string CodeOf(const std::string& relativePath) {
-    const std::size_t slash = relativePath.rfind('/');
-    const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
-    return relativePath.substr(start, relativePath.size() - start - 4);
-}
-
-std::string SignalLine(const std::string& relativePath, const StockSignal& s) {
-    return CodeOf(relativePath) + "\t" + DateText(s.lastDate) + "\t" + ShortestDecimal(s.close) +
-           "\t" + TurnLetter(s.end.kind) + "\t" + DateText(s.end.date) + "\t" +
-           FormatGeneral(s.level.ratio) + "\t" + FormatExactFixed(s.level.price, 3) + "\t" +
-           FormatExactFixed(s.distancePercent, 2) + "\t" + DateText(DecodeDate(*s.windowDay)) +
-           "\t" + std::to_string(s.windowWeekdays);
 }
 
 // "scanning 120 of 5000 files" on a terminal, rewritten in place at each whole percent.
@@ -147,7 +126,7 @@ CommandResult RunScan(Arguments arguments) {
         listed.listing, settings,
         [&result](const FileScan& scan) {
             if (scan.signal && scan.signal->listed)
-                result.lines.push_back(SignalLine(scan.entry->path, *scan.signal));
+                result.lines.push_back(SignalLine(SignalTextsOf(scan.entry->path, *scan.signal)));
         },
         control);
     progress.reset();

@@ -199,4 +199,12 @@ std::string FormatHundredths(std::int64_t hundredths) {
     return (hundredths < 0 ? "-" : "") + std::to_string(magnitude / 100) + "." + fraction;
 }
 
+std::string FormatWanYi(double value) {
+    const double size = std::abs(value);
+    // The unit is chosen after rounding, so 99999999 shows as 1.00亿, not 10000.0万.
+    if (std::round(size) < 1e4) return FormatFixed(std::round(value), 0);
+    if (std::round(size / 1e3) < 1e5) return FormatFixed(value / 1e4, 1) + "万";
+    return FormatFixed(value / 1e8, 2) + "亿";
+}
+
 }  // namespace tarnvik

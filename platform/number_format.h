@@ -35,4 +35,9 @@ std::string ShortestDecimal(double value);
 // Hundredths as a number with two decimals: "9.84", "-4.84"; fen as yuan.
 std::string FormatHundredths(std::int64_t hundredths);
 
+// A volume or an amount as Chinese terminals show it: below ten thousand the whole number
+// ("9876"), then in 万 with one decimal ("1942.6万" for 19426455), from a hundred million in 亿
+// with two ("3.25亿").
+std::string FormatWanYi(double value);
+
 }  // namespace tarnvik

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <tuple>
 
 #include "platform/date_value.h"
@@ -27,6 +28,11 @@ bool IsRealDate(const CivilDate& date) {
 std::optional<std::string_view> BarFault(const DailyBar& bar) {
     // No security trades above ten million yuan: a larger price is a damaged record.
     constexpr double kHighestPrice = 1e7;
+    // Nearly every bar is good, and then one chain of comparisons says so (a NaN fails any).
+    if (bar.low > 0 && bar.low <= bar.high && bar.high <= kHighestPrice && bar.open >= bar.low &&
+        bar.open <= bar.high && bar.close >= bar.low && bar.close <= bar.high && bar.volume >= 0 &&
+        bar.volume <= std::numeric_limits<double>::max())
+        return std::nullopt;
     for (const double price : {bar.open, bar.high, bar.low, bar.close})
         if (!std::isfinite(price) || price <= 0) return "价格不是正数";
     for (const double price : {bar.open, bar.high, bar.low, bar.close})

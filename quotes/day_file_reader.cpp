@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "quotes/bar_collector.h"
@@ -13,11 +14,15 @@ namespace {
 constexpr std::uint32_t kLotsMark = 0xC3640000u;
 constexpr std::uint32_t kLotsMarkMask = 0xFFFFFF00u;
 
-// Assembled byte by byte, so the result is the same on any host.
-std::uint32_t LittleEndian32(std::string_view record, std::size_t offset) {
+// Little-endian on disk; one load where the host is little-endian too.
+std::uint32_t LittleEndian32(const char* at) {
     std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i)
-        value |= std::uint32_t{static_cast<unsigned char>(record[offset + i])} << (8 * i);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&value, at, sizeof value);
+    } else {
+        for (std::size_t i = 0; i < 4; ++i)
+            value |= std::uint32_t{static_cast<unsigned char>(at[i])} << (8 * i);
+    }
     return value;
 }
 
@@ -26,18 +31,18 @@ double ToYuan(std::uint32_t raw, PriceUnit unit) {
     return static_cast<std::int32_t>(raw) / UnitsPerYuan(unit);
 }
 
-DailyBar DecodeRecord(std::string_view record, PriceUnit unit) {
-    const std::uint32_t date = LittleEndian32(record, 0);
+DailyBar DecodeRecord(const char* record, PriceUnit unit) {
+    const std::uint32_t date = LittleEndian32(record);
     DailyBar bar;
     bar.date = {static_cast<int>(date / 10000), static_cast<int>(date / 100 % 100),
                 static_cast<int>(date % 100)};
-    bar.open = ToYuan(LittleEndian32(record, 4), unit);
-    bar.high = ToYuan(LittleEndian32(record, 8), unit);
-    bar.low = ToYuan(LittleEndian32(record, 12), unit);
-    bar.close = ToYuan(LittleEndian32(record, 16), unit);
-    const float amount = std::bit_cast<float>(LittleEndian32(record, 20));
+    bar.open = ToYuan(LittleEndian32(record + 4), unit);
+    bar.high = ToYuan(LittleEndian32(record + 8), unit);
+    bar.low = ToYuan(LittleEndian32(record + 12), unit);
+    bar.close = ToYuan(LittleEndian32(record + 16), unit);
+    const float amount = std::bit_cast<float>(LittleEndian32(record + 20));
     bar.amount = std::isfinite(amount) ? amount : 0.0;
-    bar.volume = DayRecordVolume(LittleEndian32(record, 24), LittleEndian32(record, 28));
+    bar.volume = DayRecordVolume(LittleEndian32(record + 24), LittleEndian32(record + 28));
     return bar;
 }
 
@@ -56,7 +61,7 @@ QuotesReadResult ReadDayFile(std::string_view bytes, PriceUnit unit) {
     BarCollector collector(PlaceKind::kRecord, SameDate::kLastWins);
     collector.Reserve(records);
     for (std::size_t k = 0; k < records; ++k)
-        collector.Add(DecodeRecord(bytes.substr(k * kDayRecordSize, kDayRecordSize), unit), k);
+        collector.Add(DecodeRecord(bytes.data() + k * kDayRecordSize, unit), k);
     if (const std::size_t tail = bytes.size() % kDayRecordSize; tail != 0)
         collector.Skip(
             records, "不完整(文件末尾只有 " + std::to_string(tail) + " 字节, 一条记录是 32 字节)");

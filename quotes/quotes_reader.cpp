@@ -12,9 +12,6 @@
 namespace tarnvik {
 namespace {
 
-// Forty years of day records take 300 KB and a CSV of them about 1 MB; anything near this is no
-// price file and would only exhaust memory.
-constexpr std::size_t kMaxFileBytes = 256u << 20;
 // Enough to see the zero bytes of text and of the first records of a day file.
 constexpr std::size_t kSniffBytes = 4096;
 // The records whose dates tell a day file.
@@ -119,7 +116,7 @@ QuotesReadResult ReadQuotes(std::string_view bytes, std::string_view fileName,
 
 QuotesReadResult ReadQuotesFile(const std::string& path, std::optional<PriceUnit> unit) {
     try {
-        const FileBytes file = ReadRegularFile(path, kMaxFileBytes);
+        const FileBytes file = ReadRegularFile(path, kMaxQuotesFileBytes);
         if (!file.error.empty()) {
             QuotesReadResult result;
             result.error = file.error;

@@ -33,6 +33,10 @@ QuotesFormat DetectQuotesFormat(std::string_view bytes, std::string_view fileNam
 QuotesReadResult ReadQuotes(std::string_view bytes, std::string_view fileName = {},
                             std::optional<PriceUnit> unit = std::nullopt);
 
+// Forty years of day records take 300 KB and a CSV of them about 1 MB; anything near this is no
+// price file and would only exhaust memory.
+inline constexpr std::size_t kMaxQuotesFileBytes = 256u << 20;
+
 // Reads a file from disk with ReadQuotes; a file that cannot be opened, one too large to be
 // price data, and anything that is not a regular file (refused at once: a pipe would block) is
 // an error too.

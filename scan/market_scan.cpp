@@ -7,10 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "quotes/price_unit.h"
 #include "quotes/quotes_reader.h"
-#include "scan/clean_day_file.h"
-#include "scan/whole_file_reader.h"
+#include "quotes/regular_file.h"
 
 namespace tarnvik {
 namespace {
@@ -19,34 +17,28 @@ namespace {
 // file does not stall the others, few enough that results never pile up.
 constexpr int kWindowPerWorker = 16;
 
-// What a worker keeps from file to file, so that a scan allocates only for a file larger than
-// any before it.
-struct WorkerBuffers {
-    WholeFileReader reader;
-    std::vector<DailyBar> bars;
-};
+std::string Utf8(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
 
 FileScan ScanOneFile(const DayFileListing& listing, const DayFileEntry& entry,
-                     const ScanSettings& settings, WorkerBuffers& buffers) {
+                     const ScanSettings& settings, RegularFileReader& reader) {
     FileScan scan{&entry, {}, {}};
     if (!entry.problem.empty()) {
         scan.skipped = entry.problem;
         return scan;
     }
     try {
-        const WholeFileReader::Read read = buffers.reader.ReadFile(FullPathOf(listing, entry));
+        // Each worker's reader keeps its buffer from file to file, so a scan allocates only for a
+        // file larger than any before it.
+        const RegularFileReader::Read read =
+            reader.ReadFile(Utf8(FullPathOf(listing, entry)), kMaxQuotesFileBytes);
         if (!read.ok()) {
             scan.skipped = read.error;
             return scan;
         }
         // The name, not the bytes, says the price unit.
-        if (DetectQuotesFormat(read.bytes, entry.path) == QuotesFormat::DayFile) {
-            if (const auto bars =
-                    DecodeCleanDayFile(read.bytes, PriceUnitOfFileName(entry.path), buffers.bars)) {
-                scan.signal = FindStockSignal(*bars, settings);
-                return scan;
-            }
-        }
         const QuotesReadResult quotes = ReadQuotes(read.bytes, entry.path);
         if (!quotes.ok()) {
             scan.skipped = quotes.error;
@@ -147,9 +139,9 @@ ScanCounts ScanDayFiles(const DayFileListing& listing, const ScanSettings& setti
     std::stop_source halt;
     const std::stop_callback forward(control.stop, [&halt] { halt.request_stop(); });
     ReorderWindow window(total, std::max(1, workerCount) * kWindowPerWorker, halt.get_token());
-    const auto scanClaimed = [&](int index, WorkerBuffers& buffers) {
+    const auto scanClaimed = [&](int index, RegularFileReader& reader) {
         const DayFileEntry& entry = listing.entries[static_cast<std::size_t>(index)];
-        window.Deliver(index, ScanOneFile(listing, entry, settings, buffers));
+        window.Deliver(index, ScanOneFile(listing, entry, settings, reader));
     };
     std::vector<std::jthread> helpers;
     const struct HaltOnExit {
@@ -158,9 +150,9 @@ ScanCounts ScanDayFiles(const DayFileListing& listing, const ScanSettings& setti
     } haltOnExit{halt};  // destroyed before the helpers are joined
     for (int w = 1; w < workerCount; ++w)
         helpers.emplace_back([&] {
-            WorkerBuffers buffers;
+            RegularFileReader reader;
             while (const std::optional<int> index = window.Claim(true))
-                scanClaimed(*index, buffers);
+                scanClaimed(*index, reader);
         });
 
     // The calling thread is a worker too (as many threads as cores, none waiting on the others
@@ -170,12 +162,12 @@ ScanCounts ScanDayFiles(const DayFileListing& listing, const ScanSettings& setti
         if (onFile) onFile(scan);
         if (control.progress) control.progress(counts.files, total);
     };
-    WorkerBuffers buffers;
+    RegularFileReader reader;
     while (!halt.stop_requested()) {
         while (std::optional<FileScan> scan = window.Take(false))
             handOut(std::move(*scan));
         if (const std::optional<int> index = window.Claim(false)) {
-            scanClaimed(*index, buffers);
+            scanClaimed(*index, reader);
         } else if (std::optional<FileScan> scan = window.Take(true)) {
             handOut(std::move(*scan));
         } else {

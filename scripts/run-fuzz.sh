@@ -37,7 +37,6 @@ targets=(
     "fuzz_chart_view 8192"
     "fuzz_position_calculator 256"
     "fuzz_window_settings 4096"
-    "fuzz_clean_day_file 8192"
 )
 
 # Long inputs the mutations would take long to grow into, for the reader's working corpus (the

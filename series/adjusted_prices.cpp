@@ -103,6 +103,38 @@ double RoundToUnit(double price, PriceUnit unit) {
     return std::copysign(whole / UnitsPerYuan(unit), price);
 }
 
+double AdjustmentProductAt(std::span<const AppliedEvent> applied, Adjustment adjustment,
+                           std::size_t dailyIndex) {
+    if (adjustment == Adjustment::kNone) return 1;
+    // The events of one bar multiply first (in their order), then the bars' products one by one
+    // away from the bar, as AdjustPrices walks them: the same doubles, the same rounding.
+    std::vector<std::pair<std::size_t, double>> perBar;
+    for (const AppliedEvent& entry : applied) {
+        if (perBar.empty() || perBar.back().first != entry.dailyIndex)
+            perBar.emplace_back(entry.dailyIndex, 1.0);
+        perBar.back().second *= entry.factor;
+    }
+    double product = 1;
+    if (adjustment == Adjustment::kForward) {
+        for (auto it = perBar.rbegin(); it != perBar.rend() && it->first > dailyIndex; ++it)
+            product *= it->second;
+    } else {
+        for (auto it = perBar.begin(); it != perBar.end() && it->first <= dailyIndex; ++it)
+            product *= it->second;
+    }
+    return product;
+}
+
+double AdjustedPrice(double price, Adjustment adjustment, double product) {
+    if (product == 1) return price;
+    return adjustment == Adjustment::kBack ? price / product : price * product;
+}
+
+double UnadjustedPrice(double shown, Adjustment adjustment, double product) {
+    if (product == 1) return shown;
+    return adjustment == Adjustment::kBack ? shown * product : shown / product;
+}
+
 AdjustedSeries AdjustPrices(const BarSeries& daily, std::span<const ExRightsEvent> events,
                             Adjustment adjustment) {
     AdjustedSeries result;

@@ -49,6 +49,16 @@ struct AdjustedSeries {
 AdjustedSeries AdjustPrices(const BarSeries& daily, std::span<const ExRightsEvent> events,
                             Adjustment adjustment);
 
+// The product of factors that the adjustment applies to daily bar `dailyIndex` (`applied` as
+// AdjustPrices lists it), multiplied in AdjustPrices' order: 前复权 of the events applying after
+// the bar, 后复权 of those applying to it or before it, 不复权 1. AdjustedPrice gives the bar's
+// price before rounding exactly as AdjustPrices computed it, so that a price anchored to a date
+// finds the adjusted bar's price again; UnadjustedPrice goes back.
+double AdjustmentProductAt(std::span<const AppliedEvent> applied, Adjustment adjustment,
+                           std::size_t dailyIndex);
+double AdjustedPrice(double price, Adjustment adjustment, double product);
+double UnadjustedPrice(double shown, Adjustment adjustment, double product);
+
 // A price rounded to whole units of `unit`, half away from zero; a value within a relative 1e-9
 // of a half unit counts as the half, so 7.005 (7.00499999... in double) gives 7.01.
 double RoundToUnit(double price, PriceUnit unit);

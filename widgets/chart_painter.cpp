@@ -3,11 +3,13 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QVector>
 #include <algorithm>
 #include <cmath>
 
 #include "chart/label_layout.h"
+#include "chart/level_labels.h"
 #include "chart/readout.h"
 #include "chart/ticks.h"
 #include "platform/number_format.h"
@@ -25,6 +27,9 @@ constexpr QColor kWindow(150, 60, 180);
 constexpr QColor kFocal(40, 40, 40);
 constexpr QColor kCrosshair(120, 120, 120);
 constexpr QColor kSolarTerm(200, 140, 0);
+constexpr QColor kExRights(200, 90, 0);
+constexpr QColor kWindowBand(150, 60, 180, 40);  // kWindow, translucent
+constexpr QColor kHitFrame(255, 120, 0);
 constexpr double kDateTickGap = 70;
 constexpr double kAxisTextPadding = 6;  // left of a price-axis label, and as much right of it
 constexpr double kLabelIndent = 18;     // level labels stand right of their leaders
@@ -233,7 +238,8 @@ void PaintLevels(QPainter& p, const ChartView& v, const std::vector<LevelLine>& 
     }
 }
 
-void PaintWindows(QPainter& p, const ChartView& v, const std::vector<WindowLine>& windows) {
+void PaintWindows(QPainter& p, const ChartView& v, const std::vector<WindowLine>& windows,
+                  QColor windowColour = kWindow, QColor focalColour = kFocal) {
     const ChartLayout& l = v.layout();
     const QFontMetricsF metrics(p.font());
     // Labels take the first of two rows where they do not overlap the one before.
@@ -248,7 +254,8 @@ void PaintWindows(QPainter& p, const ChartView& v, const std::vector<WindowLine>
         const WindowLine& window = *line;
         const double x = std::floor(v.XOfSlot(v.axis().SlotOf(window.day))) + 0.5;
         if (x < l.price.left || x > l.price.right()) continue;
-        QPen pen(window.focal ? kFocal : kWindow, 1, window.focal ? Qt::SolidLine : Qt::DashLine);
+        QPen pen(window.focal ? focalColour : windowColour, 1,
+                 window.focal ? Qt::SolidLine : Qt::DashLine);
         p.setPen(pen);
         p.drawLine(QLineF(x, l.price.top, x, l.volume.bottom()));
         const QString label = FromUtf8(window.label);
@@ -259,11 +266,44 @@ void PaintWindows(QPainter& p, const ChartView& v, const std::vector<WindowLine>
             if (row == 1)
                 p.fillRect(QRectF(x - width / 2 - 1, l.price.top + 1, width + 2, metrics.height()),
                            QColor(255, 255, 255, 200));
-            p.setPen(window.focal ? kFocal : kWindow);
+            p.setPen(window.focal ? focalColour : windowColour);
             p.drawText(QPointF(x - width / 2, baseline), label);
             rowRight[row] = x + width / 2;
             break;
         }
+    }
+}
+
+// The bars inside score windows, as bands from the price pane's top to the volume's bottom.
+void PaintWindowBands(QPainter& p, const ChartView& v, const std::vector<BarSpan>& bands) {
+    const ChartLayout& l = v.layout();
+    const int firstShown = v.firstVisibleBar();
+    const int lastShown = v.lastVisibleBar();
+    const double half = v.slotWidth() / 2;
+    for (const BarSpan& band : bands) {
+        if (band.last < firstShown || band.first > lastShown) continue;
+        const double left = v.XOfSlot(std::max(band.first, firstShown)) - half;
+        const double right = v.XOfSlot(std::min(band.last, lastShown)) + half;
+        // At least a pixel, so a one-bar window shows on a narrow chart.
+        p.fillRect(
+            QRectF(left, l.price.top, std::max(1.0, right - left), l.volume.bottom() - l.price.top),
+            kWindowBand);
+    }
+}
+
+// A frame around each hit bar from its high to its low, wide enough to see on a narrow chart.
+void PaintHitFrames(QPainter& p, const ChartView& v, const std::vector<int>& hitBars) {
+    const int firstShown = v.firstVisibleBar();
+    const int lastShown = v.lastVisibleBar();
+    const double width = std::max(7.0, v.slotWidth());
+    p.setPen(QPen(kHitFrame, 2));
+    p.setBrush(Qt::NoBrush);
+    for (const int bar : hitBars) {
+        if (bar < firstShown || bar > lastShown) continue;
+        const DailyBar& b = v.bars()[static_cast<std::size_t>(bar)];
+        const double top = v.YOfPrice(b.high) - 3;
+        const double bottom = v.YOfPrice(b.low) + 3;
+        p.drawRect(QRectF(v.XOfSlot(bar) - width / 2, top, width, bottom - top));
     }
 }
 
@@ -303,6 +343,214 @@ void PaintPicks(QPainter& p, const ChartView& v, const std::vector<BarMark>& pic
     }
 }
 
+QColor ColourOf(const Rgb& rgb) {
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+// The averages over the visible bars, one point per pixel column where bars are narrower.
+void PaintAverages(QPainter& p, const ChartView& v, const std::vector<AverageLine>& averages) {
+    const ChartLayout& l = v.layout();
+    const int first = std::max(0, v.firstVisibleBar() - 1);
+    const int last = std::min(v.barCount() - 1, v.lastVisibleBar() + 1);
+    for (const AverageLine& average : averages) {
+        if (average.volume && !v.showVolume()) continue;
+        p.save();
+        p.setClipRect(average.volume
+                          ? QRectF(l.volume.left, l.volume.top, l.volume.width, l.volume.height)
+                          : QRectF(l.price.left, l.price.top, l.price.width, l.price.height));
+        p.setPen(QPen(ColourOf(average.colour), 1));
+        QPolygonF line;
+        double lastColumn = -1e300;
+        const auto flush = [&] {
+            if (line.size() > 1) p.drawPolyline(line);
+            line.clear();
+        };
+        for (int i = first; i <= last && i < static_cast<int>(average.values.size()); ++i) {
+            const auto& value = average.values[static_cast<std::size_t>(i)];
+            if (!value) {
+                flush();
+                continue;
+            }
+            const double x = v.XOfSlot(i);
+            const QPointF point(x, average.volume ? v.YOfVolume(*value) : v.YOfPrice(*value));
+            if (std::floor(x) == lastColumn && !line.isEmpty())
+                line.back() = point;
+            else
+                line.append(point);
+            lastColumn = std::floor(x);
+        }
+        flush();
+        p.restore();
+    }
+}
+
+// The volume pane's scale on the price axis: two round values in 万/亿, without a ".0" the
+// round values do not need.
+void PaintVolumeScale(QPainter& p, const ChartView& v) {
+    static const QRegularExpression kWholeWanYi(QStringLiteral("\\.0+(?=[万亿])"));
+    const ChartLayout& l = v.layout();
+    if (!v.showVolume() || l.volume.height < 20) return;
+    const QFontMetricsF metrics(p.font());
+    for (const double tick : NiceTicks(0, v.maxVisibleVolume(), 2)) {
+        if (tick <= 0) continue;
+        const double y = std::floor(v.YOfVolume(tick)) + 0.5;
+        if (y < l.volume.top + metrics.ascent() / 2) continue;
+        p.setPen(kGrid);
+        p.drawLine(QLineF(l.volume.left, y, l.volume.right(), y));
+        p.setPen(kAxisText);
+        p.drawText(QPointF(l.priceAxis.left + kAxisTextPadding, y + metrics.ascent() / 2 - 1),
+                   FromUtf8(FormatWanYi(tick)).remove(kWholeWanYi));
+    }
+}
+
+// The range of 区间统计, shaded, with its figures in a box at its top, kept inside the pane.
+void PaintRange(QPainter& p, const ChartView& v, const RangeBox& range) {
+    const ChartLayout& l = v.layout();
+    const double half = v.slotWidth() / 2;
+    const double left = std::max(l.price.left, v.XOfSlot(range.firstBar) - half);
+    const double right = std::min(l.price.right(), v.XOfSlot(range.lastBar) + half);
+    if (right <= left) return;
+    p.fillRect(QRectF(left, l.price.top, right - left, l.volume.bottom() - l.price.top),
+               QColor(40, 110, 220, 28));
+    p.setPen(QPen(QColor(40, 110, 220, 140), 1));
+    p.drawLine(QLineF(left, l.price.top, left, l.volume.bottom()));
+    p.drawLine(QLineF(right, l.price.top, right, l.volume.bottom()));
+    const QFontMetricsF metrics(p.font());
+    double widest = 0;
+    QStringList lines;
+    for (const std::string& line : range.lines) {
+        lines.push_back(FromUtf8(line));
+        widest = std::max(widest, metrics.horizontalAdvance(lines.back()));
+    }
+    const QSizeF size(widest + 12, metrics.height() * lines.size() + 8);
+    const double boxLeft = std::clamp(
+        left + 4, l.price.left + 2, std::max(l.price.left + 2, l.price.right() - size.width() - 2));
+    const QRectF box(QPointF(boxLeft, l.price.top + 4), size);
+    p.fillRect(box, QColor(255, 255, 255, 235));
+    p.setPen(QColor(40, 110, 220));
+    p.drawRect(box.adjusted(0, 0, -1, -1));
+    p.setPen(kAxisText);
+    p.drawText(box.adjusted(6, 4, -6, -4), Qt::AlignLeft | Qt::AlignTop,
+               lines.join(QLatin1Char('\n')));
+}
+
+// The drawings: level lines from their anchor bar to the right edge, window lines, the labels
+// of all levels in one column at the right (none covering another), the selected drawing bolder
+// with its handles.
+void PaintDrawings(QPainter& p, const ChartView& v, const ChartMarks& marks) {
+    const ChartLayout& l = v.layout();
+    const QFontMetricsF metrics(p.font());
+    p.save();
+    p.setClipRect(QRectF(0, l.price.top, l.price.width, l.volume.bottom() - l.price.top));
+    for (std::size_t d = 0; d < marks.drawings.size(); ++d) {
+        const DrawingFigure& figure = marks.drawings[d];
+        const bool selected = marks.selectedDrawing == d;
+        const QColor colour = ColourOf(figure.colour);
+        const double from = std::max(l.price.left, std::floor(v.XOfSlot(figure.levelsFrom)));
+        if (from < l.price.right()) {
+            for (const LevelLine& level : figure.levels) {
+                const double y = std::floor(v.YOfPrice(level.price)) + 0.5;
+                if (!(y >= l.price.top && y <= l.price.bottom())) continue;
+                const bool major = !level.tooltip.empty();
+                p.setPen(QPen(colour, (major ? 2 : 1) + (selected ? 1 : 0),
+                              major ? Qt::SolidLine : Qt::DashLine));
+                p.drawLine(QLineF(from, y, l.price.right(), y));
+            }
+        }
+        if (!figure.windows.empty())
+            PaintWindows(p, v, figure.windows, colour, colour.darker(selected ? 160 : 130));
+    }
+    p.restore();
+
+    const double height = metrics.height();
+    for (const PlacedLabel& label :
+         LayOutLevelLabels(marks.drawings, v, height + 1, marks.selectedDrawing)) {
+        const QColor colour = ColourOf(marks.drawings[label.drawing].colour);
+        const QString text = FromUtf8(label.text);
+        const double width = metrics.horizontalAdvance(text) + 6;
+        const QRectF box(l.price.right() - width - 2, label.top, width, height);
+        if (std::abs(label.top - (label.lineY - height - 2)) > 1) {
+            p.setPen(QPen(colour, 1));
+            p.drawLine(QLineF(box.left() - 6, label.lineY, box.left(), box.center().y()));
+        }
+        p.fillRect(box, QColor(255, 255, 255, 210));
+        p.setPen(colour);
+        p.drawText(box, Qt::AlignCenter, text);
+    }
+
+    if (marks.selectedDrawing && *marks.selectedDrawing < marks.drawings.size()) {
+        const DrawingFigure& figure = marks.drawings[*marks.selectedDrawing];
+        p.setPen(QPen(ColourOf(figure.colour), 2));
+        p.setBrush(Qt::white);
+        for (const FigureHandle& handle : figure.handles) {
+            const QPointF at(v.XOfSlot(handle.slot), v.YOfPrice(handle.price));
+            if (l.price.contains(at.x(), at.y())) p.drawRect(QRectF(at.x() - 4, at.y() - 4, 8, 8));
+        }
+        p.setBrush(Qt::NoBrush);
+    }
+}
+
+// The title and one line per drawing in its colour, at the top left of the price pane.
+void PaintLegend(QPainter& p, const ChartView& v, const ChartMarks& marks) {
+    if (marks.title.empty() && marks.drawings.empty()) return;
+    const ChartLayout& l = v.layout();
+    const QFontMetricsF metrics(p.font());
+    const double lineHeight = metrics.height();
+    double y = l.price.top + 4;
+    const double x = l.price.left + 6;
+    const auto line = [&](const QString& text, const QColor& colour, bool bold, bool swatch) {
+        if (y + lineHeight > l.price.bottom()) return;
+        QFont font = p.font();
+        font.setBold(bold);
+        p.save();
+        p.setFont(font);
+        const double textLeft = x + (swatch ? 16 : 0);
+        const QRectF box(x - 3, y, textLeft - x + QFontMetricsF(font).horizontalAdvance(text) + 6,
+                         lineHeight);
+        p.fillRect(box, QColor(255, 255, 255, 200));
+        if (swatch) p.fillRect(QRectF(x, y + lineHeight / 2 - 2, 12, 4), colour);
+        p.setPen(colour);
+        p.drawText(QPointF(textLeft, y + metrics.ascent()), text);
+        p.restore();
+        y += lineHeight;
+    };
+    if (!marks.title.empty()) line(FromUtf8(marks.title), kAxisText, true, false);
+    for (std::size_t d = 0; d < marks.drawings.size(); ++d) {
+        const DrawingFigure& figure = marks.drawings[d];
+        QString text = FromUtf8(figure.legend);
+        if (!figure.message.empty()) text += QStringLiteral("  ") + FromUtf8(figure.message);
+        line(text, ColourOf(figure.colour), marks.selectedDrawing == d, true);
+    }
+}
+
+// A small 除权 tag above the date axis at each visible ex-rights bar.
+void PaintExRights(QPainter& p, const ChartView& v, const std::vector<ExRightsMark>& marks) {
+    if (marks.empty()) return;
+    const ChartLayout& l = v.layout();
+    QFont font = p.font();
+    font.setPointSizeF(std::max(6.0, font.pointSizeF() * 0.8));
+    p.save();
+    p.setFont(font);
+    const QFontMetricsF metrics(font);
+    const QString text = QStringLiteral("除权");
+    const double width = metrics.horizontalAdvance(text) + 4;
+    double lastRight = -1e9;
+    for (const ExRightsMark& mark : marks) {
+        const double x = std::floor(v.XOfSlot(mark.bar)) + 0.5;
+        if (x < l.price.left || x > l.price.right()) continue;
+        p.setPen(kExRights);
+        p.drawLine(QLineF(x, l.dateAxis.top, x, l.dateAxis.top - 4));
+        if (x - width / 2 <= lastRight + 2) continue;
+        const QRectF box(x - width / 2, l.dateAxis.top - 4 - metrics.height(), width,
+                         metrics.height());
+        p.fillRect(box, QColor(255, 245, 225));
+        p.drawRect(box.adjusted(0, 0, -1, -1));
+        p.drawText(box, Qt::AlignCenter, text);
+        lastRight = box.right();
+    }
+    p.restore();
+}
+
 // The readout's parts on as few lines as fit in `width`, a part too wide for any line elided.
 QStringList WrapReadout(const std::vector<std::string>& parts, const QFontMetricsF& metrics,
                         double width) {
@@ -318,7 +566,8 @@ QStringList WrapReadout(const std::vector<std::string>& parts, const QFontMetric
     return lines;
 }
 
-void PaintCrosshair(QPainter& p, const ChartView& v, QPointF at) {
+void PaintCrosshair(QPainter& p, const ChartView& v, QPointF at,
+                    const std::vector<AverageLine>& averages) {
     const ChartLayout& l = v.layout();
     if (!QRectF(0, l.price.top, l.price.width, l.volume.bottom() - l.price.top).contains(at))
         return;
@@ -350,7 +599,8 @@ void PaintCrosshair(QPainter& p, const ChartView& v, QPointF at) {
         // Within the price pane, on more lines where it is narrow.
         const double room = std::max(1.0, l.price.width - 4 - 10);
         const QStringList lines =
-            WrapReadout(ReadoutParts(v.bars(), static_cast<std::size_t>(*bar), v.priceDecimals()),
+            WrapReadout(ReadoutParts(v.bars(), static_cast<std::size_t>(*bar), v.priceDecimals(),
+                                     AverageValuesAt(averages, static_cast<std::size_t>(*bar))),
                         metrics, room);
         double widest = 0;
         for (const QString& line : lines)
@@ -383,9 +633,12 @@ void PaintChart(QPainter& painter, const ChartView& view, const ChartMarks& mark
         return;
     }
     PaintGridAndAxes(painter, view, style);
+    PaintVolumeScale(painter, view);
+    if (marks.range) PaintRange(painter, view, *marks.range);
 
     painter.save();
     painter.setClipRect(QRectF(0, l.price.top, l.price.width, l.volume.bottom() - l.price.top));
+    PaintWindowBands(painter, view, marks.windowBands);
     if (style.naive) {
         CandlesNaive(painter, view, colours);
     } else {
@@ -399,12 +652,17 @@ void PaintChart(QPainter& painter, const ChartView& view, const ChartMarks& mark
         Flush(painter, candles, colours);
         Flush(painter, volume, {colours.up.lighter(130), colours.down.lighter(130)});
     }
+    PaintHitFrames(painter, view, marks.hitBars);
     painter.restore();
 
+    PaintAverages(painter, view, marks.averages);
+    PaintExRights(painter, view, marks.exRights);
     PaintLevels(painter, view, marks.levels);
     PaintWindows(painter, view, marks.windows);
+    PaintDrawings(painter, view, marks);
+    PaintLegend(painter, view, marks);
     PaintPicks(painter, view, marks.picks);
-    if (marks.crosshair) PaintCrosshair(painter, view, *marks.crosshair);
+    if (marks.crosshair) PaintCrosshair(painter, view, *marks.crosshair, marks.averages);
     painter.restore();
 }
 

@@ -4,16 +4,17 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
-#include <QSaveFile>
 #include <QString>
 #include <filesystem>
 #include <system_error>
+
+#include "widgets/whole_file.h"
 
 namespace tarnvik {
 namespace {
 
 // Writes the bytes and checks the last buffer's write too, which closing would not report.
-bool WriteAll(QFileDevice& file, const QByteArray& bytes) {
+bool WriteAll(QFile& file, const QByteArray& bytes) {
     return file.write(bytes) == bytes.size() && file.flush();
 }
 
@@ -36,9 +37,7 @@ bool SavePngFile(const QImage& image, const QString& path) {
         QFile device(path);
         return device.open(QIODevice::WriteOnly) && WriteAll(device, bytes);
     }
-    QSaveFile file(path);
-    // Without commit the temporary file goes with `file`, and an old file stays as it was.
-    return file.open(QIODevice::WriteOnly) && WriteAll(file, bytes) && file.commit();
+    return !WriteWholeFile(path, bytes);
 }
 
 }  // namespace tarnvik

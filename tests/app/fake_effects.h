@@ -68,6 +68,16 @@ class FakeEffects : public UiEffects {
         if (name.isNull()) return std::nullopt;
         return name;
     }
+    std::deque<QString> folders;  // a null string (or none) cancels the dialog
+    std::vector<QString> folderStarts;
+    std::optional<QString> askFolder(QWidget*, const QString& start) override {
+        folderStarts.push_back(start);
+        if (folders.empty()) return std::nullopt;
+        const QString folder = folders.front();
+        folders.pop_front();
+        if (folder.isNull()) return std::nullopt;
+        return folder;
+    }
     std::optional<QFont> askFont(QWidget*, const QFont& initial) override {
         initialFonts.push_back(initial);
         return Next(fonts);

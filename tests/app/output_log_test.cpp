@@ -1,6 +1,9 @@
 #include <QtTest>
 
 #include "app/output_log.h"
+#ifndef Q_OS_WIN
+#include "../support/file_size_limit.h"
+#endif
 
 using namespace tarnvik;
 
@@ -38,6 +41,31 @@ class OutputLogTest : public QObject {
         QTest::keyClicks(&log, "typed");
         QCOMPARE(log.lines(), QStringList{"typed"});
     }
+
+#ifndef Q_OS_WIN
+    // On a full disk the last buffer's write fails only when flushed: the save must say so and
+    // keep the old file, never leave it cut short behind a success.
+    void aFullDiskFailsTheSaveAndKeepsTheOldFile() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("log.txt");
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old\r\n") == 5);
+        old.close();
+        OutputLog log;
+        for (int i = 0; i < 200; ++i)
+            log.add(QStringLiteral("高点下跌 0.382  12.34 第%1行").arg(i));
+        std::optional<QString> error;
+        {
+            const test::FileSizeLimit diskFull(1000);
+            error = log.saveToFile(path);
+        }
+        QVERIFY(error.has_value());
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"log.txt"});
+        QVERIFY(!log.saveToFile(path).has_value());
+    }
+#endif
 };
 
 QTEST_MAIN(OutputLogTest)

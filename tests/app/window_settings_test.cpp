@@ -33,6 +33,8 @@ WindowState SampleState(const QString& folder) {
     state.chart.maximized = true;
     state.chart.recentFiles = {QStringLiteral("/home/li/vipdoc/sh600000.day"),
                                QStringLiteral("/数据/行情, 2024.csv")};
+    state.marketFolder = folder + QStringLiteral("/vipdoc");
+    state.scan = {folder, 12.5, DateCommandNamed("solar-month"), 3, 0.75};
     return state;
 }
 
@@ -104,6 +106,8 @@ class WindowSettingsTest : public QObject {
         QCOMPARE(read.feeRates->transferFee, std::string("0.00002"));
         QCOMPARE(read.marksVisible, false);
         QCOMPARE(read.remindDayBefore, true);
+        QCOMPARE(read.marketFolder, written.marketFolder);
+        QVERIFY(read.scan == written.scan);
         QVERIFY(read.chart == written.chart);
         QVERIFY(read == written);
     }
@@ -282,6 +286,16 @@ class WindowSettingsTest : public QObject {
                                             << "900x600";
         QTest::newRow("chart maximised") << "chart/maximized"
                                          << "yes";
+        QTest::newRow("zigzag of 100 %") << "scan/zigzag"
+                                         << "100";
+        QTest::newRow("zigzag text") << "scan/zigzag"
+                                     << "eight";
+        QTest::newRow("not a focal command") << "scan/command"
+                                             << "wave";
+        QTest::newRow("part of a weekday") << "scan/within"
+                                           << "2.5";
+        QTest::newRow("negative distance") << "scan/near"
+                                           << "-1";
     }
     void aWrongValueFallsBackToItsDefault() {
         QFETCH(QString, key);
@@ -303,6 +317,12 @@ class WindowSettingsTest : public QObject {
         QCOMPARE(read.remindDayBefore, key.startsWith("export/") ? defaults.remindDayBefore : true);
         QCOMPARE(bool(read.chart.size), key != "chart/size");
         QCOMPARE(read.chart.maximized, key == "chart/maximized" ? defaults.chart.maximized : true);
+        ScanParameters scan = SampleState(dir.path()).scan;
+        if (key == "scan/zigzag") scan.zigzagPercent = defaults.scan.zigzagPercent;
+        if (key == "scan/command") scan.command = defaults.scan.command;
+        if (key == "scan/within") scan.withinWeekdays = defaults.scan.withinWeekdays;
+        if (key == "scan/near") scan.nearPercent = defaults.scan.nearPercent;
+        QVERIFY(read.scan == scan);
     }
 
     // What is read is what the next write keeps: a value the file would not hold as read is

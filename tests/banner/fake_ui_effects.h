@@ -14,6 +14,7 @@ class FakeUiEffects : public UiEffects {
     void showError(QWidget*, const QString&, const QString&) override {}
     std::optional<QString> askSaveFileName(QWidget*, const QString&) override { return {}; }
     std::optional<QString> askOpenFileName(QWidget*, const QString&) override { return {}; }
+    std::optional<QString> askFolder(QWidget*, const QString&) override { return {}; }
     std::optional<QFont> askFont(QWidget*, const QFont&) override { return {}; }
     std::optional<QColor> askColor(QWidget*, const QColor&) override { return {}; }
     bool startProgram(Program) override { return true; }

@@ -38,6 +38,27 @@ TEST(TimeAxis, BarsThenWeekdaysIntoTheFutureAndThePast) {
     }
 }
 
+// Beside weekly and monthly bars a day lies on the bar of its week or month, and the slots
+// beyond the bars go on by weeks or months, so a projected date years ahead stays near.
+TEST(TimeAxis, WeeksAndMonthsGoOnByTheirPeriod) {
+    // Weekly bars dated Fri 2024-02-02, Fri 02-09, Thu 02-15.
+    const TimeAxis weeks({Day(2024, 2, 2), Day(2024, 2, 9), Day(2024, 2, 15)},
+                         TimeAxis::Step::kWeek);
+    EXPECT_EQ(weeks.SlotOf(Day(2024, 2, 7)), 1);   // Wednesday: its week's bar
+    EXPECT_EQ(weeks.SlotOf(Day(2024, 2, 16)), 3);  // the week to come
+    EXPECT_EQ(weeks.SlotOf(Day(2024, 2, 22)), 3);
+    EXPECT_EQ(weeks.SlotOf(Day(2024, 2, 23)), 4);
+    EXPECT_EQ(weeks.SlotOf(Day(2024, 1, 31)), 0);  // the first bar's week
+    EXPECT_EQ(weeks.SlotOf(Day(2024, 1, 26)), -1);
+    EXPECT_EQ(weeks.DayAt(4), Day(2024, 2, 29));
+    EXPECT_EQ(weeks.DayAt(-1), Day(2024, 1, 26));
+    const TimeAxis months({Day(2024, 1, 31), Day(2024, 2, 29)}, TimeAxis::Step::kMonth);
+    EXPECT_EQ(months.SlotOf(Day(2034, 2, 10)), 1 + 120);
+    EXPECT_EQ(months.DayAt(3), Day(2024, 4, 30));
+    EXPECT_EQ(months.SlotOf(Day(2023, 12, 5)), -1);
+    EXPECT_EQ(months.DayAt(-1), Day(2023, 12, 31));
+}
+
 TEST(TimeAxis, WeekdayOrdinalsRoundTrip) {
     for (int day = Day(1899, 12, 20); day < Day(1900, 3, 1); ++day) {
         const long long ordinal = WeekdayOrdinal(day);
@@ -199,22 +220,38 @@ TEST_F(ChartViewTest, HitTestingBarsAndLines) {
     EXPECT_EQ(view.HitSlotLine(view.XOfSlot(995), slots, 4), std::nullopt);
 }
 
-TEST(Readout, DateLunarDateWeekdayPricesChangeAndVolume) {
+TEST(Readout, DateLunarDateWeekdayPricesChangeAmplitudeAndVolume) {
     const auto bars = test::WeekdayBars({2024, 3, 13}, {10, 11});
     EXPECT_EQ(Readout(bars, 1, 2),
               "2024 年 03月 14日 (农历 2024年 二月 初五  星期四 )  开 10.00  高 11.11  低 9.90"
-              "  收 11.00  涨跌 +10.00%  量 2000");
-    EXPECT_EQ(Readout(bars, 0, 2).find("涨跌"), std::string::npos);  // no previous close
+              "  收 11.00  涨跌 +10.00%  振幅 12.10%  量 2000");
+    // No previous close: neither change nor amplitude.
+    EXPECT_EQ(Readout(bars, 0, 2).find("涨跌"), std::string::npos);
+    EXPECT_EQ(Readout(bars, 0, 2).find("振幅"), std::string::npos);
+}
+
+// Volume and amount in 万 and 亿 as terminals show them, then the averages that have a value.
+TEST(Readout, VolumeAndAmountInWanAndYiThenTheAverages) {
+    std::vector<DailyBar> bars = test::WeekdayBars({2024, 3, 13}, {10, 11});
+    bars[1].volume = 19426455;
+    bars[1].amount = 325'000'000;
+    const AverageValue averages[] = {{5, 10.5}, {10, std::nullopt}, {20, 10.456}};
+    const auto parts = ReadoutParts(bars, 1, 2, averages);
+    const std::vector<std::string> tail(parts.end() - 4, parts.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"量 1942.6万", "成交额 3.25亿", "MA5 10.50",
+                                              "MA20 10.46"}));
+    bars[1].amount = 0;  // a file without amounts shows none
+    EXPECT_EQ(Readout(bars, 1, 2).find("成交额"), std::string::npos);
 }
 
 // A fund priced in li reads with three decimals; the change stays in two.
 TEST(Readout, PricesInLiShowThreeDecimals) {
     const std::vector<DailyBar> bars = {{{2024, 3, 13}, 4.85, 4.862, 4.801, 4.85, 1000, 0},
                                         {{2024, 3, 14}, 4.85, 4.9, 4.845, 4.883, 2000, 0}};
-    EXPECT_EQ(
-        ReadoutParts(bars, 1, UnitDecimals(PriceUnit::kLi)),
-        (std::vector<std::string>{"2024 年 03月 14日 (农历 2024年 二月 初五  星期四 )", "开 4.850",
-                                  "高 4.900", "低 4.845", "收 4.883", "涨跌 +0.68%", "量 2000"}));
+    EXPECT_EQ(ReadoutParts(bars, 1, UnitDecimals(PriceUnit::kLi)),
+              (std::vector<std::string>{"2024 年 03月 14日 (农历 2024年 二月 初五  星期四 )",
+                                        "开 4.850", "高 4.900", "低 4.845", "收 4.883",
+                                        "涨跌 +0.68%", "振幅 1.13%", "量 2000"}));
 }
 
 TEST(SolarTerms, TheTermsOfASpring) {

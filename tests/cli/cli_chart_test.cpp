@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -75,6 +76,24 @@ TEST_F(CliChart, BadUsageAndUnreadableFiles) {
         // The calendar skipped ten days in 1582.
         {{"chart", csv, "-o", png, "--windows", "fibonacci", "1582-10-05"}, 2, "1582-10-05"},
         {{"chart", csv, "-o", png, "--unit", "0.1"}, 2, "--unit"},
+        {{"chart", csv, "-o", png, "--levels", "12", "10", "--levels-command", "sideways"},
+         2,
+         "--levels-command must be down, up, resistance or support"},
+        {{"chart", csv, "-o", png, "--levels-command", "up"}, 2, "needs --levels"},
+        {{"chart", csv, "-o", png, "--levels", "12", "10", "--levels", "11", "10",
+          "--levels-command", "up", "--levels-command", "down", "--levels-command", "up"},
+         2,
+         "once for each --levels"},
+        {{"chart", csv, "-o", png, "--ma", "5,,10"}, 2, "--ma"},
+        {{"chart", csv, "-o", png, "--ma", "5,5"}, 2, "--ma"},
+        {{"chart", csv, "-o", png, "--ma", "0"}, 2, "--ma"},
+        {{"chart", csv, "-o", png, "--period", "year"}, 2, "--period"},
+        {{"chart", csv, "-o", png, "--adjust", "forward"}, 2, "--events"},
+        {{"chart", csv, "-o", png, "--from", "2024-03-13", "--to", "2024-03-12"}, 2, "--from"},
+        {{"chart", csv, "-o", png, "--from", "2024-04-01"}, 1, "没有K线"},
+        {{"chart", csv, "-o", png, "--adjust", "back", "--events", (dir / "none.csv").string()},
+         1,
+         "none.csv"},
     };
     for (const Case& c : cases) {
         const Invocation r = cli::Run(c.arguments);
@@ -84,6 +103,81 @@ TEST_F(CliChart, BadUsageAndUnreadableFiles) {
         EXPECT_EQ(r.out, "");
         EXPECT_FALSE(fs::exists(png)) << testing::PrintToString(c.arguments);
     }
+}
+
+// --log prints the drawings' lines as the window appends them, levels before windows, each
+// the price or date command's own lines; nothing when the picture cannot be written.
+TEST_F(CliChart, LogPrintsTheDrawingsLines) {
+    const Invocation r = cli::Run(
+        std::vector<std::string>{"chart", csv, "-o", png, "--levels", "11.2", "9.8", "--levels",
+                                 "11", "10", "--levels-command", "down", "--levels-command", "up",
+                                 "--windows", "lucas", "2024-03-12", "--log"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string expected =
+        cli::Run(std::vector<std::string>{"price", "down", "--high", "11.2", "--low", "9.8"}).out +
+        cli::Run(std::vector<std::string>{"price", "up", "--high", "11", "--low", "10"}).out +
+        cli::Run(std::vector<std::string>{"project", "lucas", "2024-03-12"}).out;
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(r.out, expected);
+    const Invocation noLog =
+        cli::Run(std::vector<std::string>{"chart", csv, "-o", png, "--levels", "11.2", "9.8"});
+    EXPECT_EQ(noLog.out, "");
+    const Invocation failed = cli::Run(std::vector<std::string>{
+        "chart", csv, "-o", "/dev/full", "--levels", "11.2", "9.8", "--log"});
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_EQ(failed.out, "");
+}
+
+// A weekly 前复权 chart of a day file with a bonus: the adjusted bars drawn, the title names the
+// code, the legend each drawing in its colour; --from/--to pick the bars shown.
+TEST_F(CliChart, PeriodAdjustmentAveragesAndLegend) {
+    const std::string day = (dir / "sh600000.day").string();
+    {
+        std::ofstream file(day, std::ios::binary);
+        int date = 20240102;
+        for (int i = 0; i < 120; ++i, ++date) {
+            if (date % 100 > 28) date = (date / 100 + 1) * 100 + 1;
+            if (date / 100 % 100 > 12) date = (date / 10000 + 1) * 10000 + 101;
+            const std::int32_t base = i < 60 ? 2000 + i * 10 : 1300 + i * 5;  // halved by the bonus
+            const std::uint32_t record[8] = {static_cast<std::uint32_t>(date),
+                                             static_cast<std::uint32_t>(base),
+                                             static_cast<std::uint32_t>(base + 30),
+                                             static_cast<std::uint32_t>(base - 30),
+                                             static_cast<std::uint32_t>(base + 10),
+                                             0,
+                                             static_cast<std::uint32_t>(100000 + i * 1000),
+                                             0};
+            file.write(reinterpret_cast<const char*>(record), sizeof record);
+        }
+    }
+    const std::string events = (dir / "events.csv").string();
+    std::ofstream(events) << "日期,派息,送股,配股,配股价\n2024-03-28,0,10,,\n";
+    const std::vector<std::string> base = {"chart",    day,        "-o",   png,         "--size",
+                                           "900x500",  "--period", "week", "--adjust",  "forward",
+                                           "--events", events,     "--ma", "5,10,20,60"};
+    std::vector<std::string> arguments = base;
+    for (const char* extra :
+         {"--levels", "15", "10", "--levels", "12", "10.5", "--windows", "fibonacci", "2024-02-01"})
+        arguments.push_back(extra);
+    const Invocation r = cli::Run(arguments);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const QImage image(QString::fromStdString(png));
+    ASSERT_EQ(image.size(), QSize(900, 500));
+    // The drawings' colours are there: the first two of the palette.
+    bool blue = false, orange = false;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            blue |= c == QColor(30, 90, 210);
+            orange |= c == QColor(230, 110, 0);
+        }
+    EXPECT_TRUE(blue);
+    EXPECT_TRUE(orange);
+
+    std::vector<std::string> ranged = base;
+    for (const char* extra : {"--from", "2024-02-01", "--to", "2024-03-29"})
+        ranged.push_back(extra);
+    EXPECT_EQ(cli::Run(ranged).exitCode, 0);
 }
 
 // A picture that cannot be written whole is a failure with one line, and whatever stood at the

@@ -142,7 +142,7 @@ TEST(CliQuotes, UnreadableFileExitsOneNamingFileAndPlace) {
     };
     std::vector<Case> cases = {
         {headless, "没有找到表头(需要 日期、开盘、最高、最低、收盘 列)"},
-        {missing, "无法打开文件"},
+        {missing, "文件不存在"},
         {::testing::TempDir(), "这是一个文件夹, 不是文件"},
         {utf16, "文件是 UTF-16 编码, 请另存为 UTF-8 或 GBK"},
     };

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace tarnvik {
 namespace {
@@ -76,6 +77,22 @@ TEST(FormatThousands, GroupsAndDropsALeadingZero) {
     };
     for (const auto& [value, expected] : cases)
         EXPECT_EQ(FormatThousands(value), expected) << value;
+}
+
+TEST(FormatWanYi, WholeThenWanThenYi) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "0"},
+        {9876, "9876"},
+        {9999.4, "9999"},
+        {9999.6, "1.0万"},  // the unit follows the rounded value
+        {19426455, "1942.6万"},
+        {99'994'999, "9999.5万"},
+        {99'999'999, "1.00亿"},
+        {325'000'000, "3.25亿"},
+        {12'345'678'901'234, "123456.79亿"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(FormatWanYi(value), text) << value;
 }
 
 TEST(FormatInt, PadsToWidth) {

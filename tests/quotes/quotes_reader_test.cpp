@@ -397,7 +397,7 @@ TEST(PriceUnit, DayFilePricesFollowTheUnit) {
 }
 
 TEST(QuotesReader, FileMessages) {
-    EXPECT_EQ(ReadQuotesFile("/nonexistent/sh600000.day").error, "无法打开文件");
+    EXPECT_EQ(ReadQuotesFile("/nonexistent/sh600000.day").error, "文件不存在");
     EXPECT_EQ(QuotesFileMessage("a/sh600000.day", "文件是空的"),
               "无法读取 a/sh600000.day: 文件是空的");
     EXPECT_EQ(SkippedBarsNote(BarSeries{}), "");

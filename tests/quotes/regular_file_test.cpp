@@ -73,7 +73,7 @@ TEST(RegularFile, AnythingElseIsRefusedAtOnce) {
         {"/dev/tty", "这是一个设备, 不是普通文件"},
         {folder / "s.csv", "这是一个套接字, 不是普通文件"},
         {folder / "", "这是一个文件夹, 不是文件"},
-        {folder / "missing.csv", "无法打开文件"},
+        {folder / "missing.csv", "文件不存在"},
         {folder / "a.csv", ""},
     };
     for (const auto& c : cases) {

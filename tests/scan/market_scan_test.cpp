@@ -243,9 +243,9 @@ TEST(MarketScan, PipesAndLinks) {
     const Scanned s = Scan(ListOf(folder));
     EXPECT_EQ(PathsOf(s.files), (std::vector<std::string>{"sh.day", "sh/sh600001.day",
                                                           "sh/sh600002.day", "sh/sh600003.day"}));
-    EXPECT_EQ(s.files[0].skipped, "不是普通文件");
+    EXPECT_EQ(s.files[0].skipped, "这是一个文件夹, 不是文件");
     EXPECT_TRUE(s.files[1].listed);
-    EXPECT_EQ(s.files[2].skipped, "不是普通文件");
+    EXPECT_EQ(s.files[2].skipped, "这是一个管道, 不是普通文件");
     EXPECT_TRUE(s.files[3].listed);
 }
 

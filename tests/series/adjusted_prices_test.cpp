@@ -202,6 +202,31 @@ TEST(AdjustPrices, TellsWhichBarsCarryWhichEvents) {
     }
 }
 
+// A price anchored to a day is adjusted with the product in force there, to the very bit the
+// adjusted bar got (two events on one day, events out of order), and unadjusted back.
+TEST(AdjustmentProductAt, GivesEveryBarItsAdjustedPrices) {
+    const std::vector<ExRightsEvent> events = {Event("2024-06-07", 3, 0, 0, 0, 4),
+                                               Event("2024-06-05", 0, 10, 0, 0, 2),
+                                               Event("2024-06-05", 2, 0, 3, 7.5, 3)};
+    for (const Adjustment adjustment :
+         {Adjustment::kNone, Adjustment::kForward, Adjustment::kBack}) {
+        const AdjustedSeries result = AdjustPrices(kHistorySeries, events, adjustment);
+        for (std::size_t i = 0; i < kHistorySeries.bars.size(); ++i) {
+            const double product = AdjustmentProductAt(result.applied, adjustment, i);
+            const DailyBar& raw = kHistorySeries.bars[i];
+            const DailyBar& adjusted = result.series.bars[i];
+            const double shown =
+                product == 1
+                    ? raw.high
+                    : RoundToUnit(AdjustedPrice(raw.high, adjustment, product), PriceUnit::kFen);
+            EXPECT_EQ(shown, adjusted.high) << i;
+            EXPECT_NEAR(
+                UnadjustedPrice(AdjustedPrice(raw.low, adjustment, product), adjustment, product),
+                raw.low, 1e-12);
+        }
+    }
+}
+
 TEST(AdjustPrices, ReferencePriceNotAboveZeroIsAnErrorNamingTheLine) {
     const BarSeries daily = Series({Bar("2024-06-03", 1, 1, 1, 1), Bar("2024-06-04", 1, 1, 1, 1)});
     const struct {

@@ -128,6 +128,42 @@ class ChartPainterTest : public QObject {
         const double boxHeight = QFontMetricsF(QGuiApplication::font()).height();
         QVERIFY2(above >= 2 * boxHeight - 2, qPrintable(QString::number(above)));
     }
+
+    // A score's windows tint their bars' columns and nothing else; a hit bar is framed in orange
+    // within its slot and nothing else is orange.
+    void scoreWindowsAndHitsStandAtTheirBars() {
+        const auto bars = BarsAround(10, 40);
+        const ChartView view = ViewOf(bars, PriceUnit::kFen, 640, 400);
+        const QImage plain = RenderChart(view, {}, ChartStyle());
+        ChartMarks marks;
+        marks.windowBands = {{10, 12}};
+        marks.hitBars = {25};
+        const QImage image = RenderChart(view, marks, ChartStyle());
+        const int y = static_cast<int>(view.layout().price.top) + 3;  // above every bar
+        const auto tinted = [&](int x) {
+            const QRgb c = image.pixel(x, y);
+            return c != plain.pixel(x, y) && qBlue(c) > qGreen(c) && qRed(c) > qGreen(c);
+        };
+        QVERIFY(tinted(static_cast<int>(view.XOfSlot(10))));
+        QVERIFY(tinted(static_cast<int>(view.XOfSlot(12))));
+        for (const int bar : {5, 8, 14, 25}) {
+            const int x = static_cast<int>(view.XOfSlot(bar));
+            QCOMPARE(image.pixel(x, y), plain.pixel(x, y));
+        }
+        const int hitX = static_cast<int>(view.XOfSlot(25));
+        int orange = 0;
+        for (int row = 0; row < image.height(); ++row)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb c = image.pixel(x, row);
+                if (qRed(c) < 230 || qGreen(c) < 90 || qGreen(c) > 150 || qBlue(c) > 40) continue;
+                ++orange;
+                QVERIFY2(std::abs(x - hitX) <= view.slotWidth() / 2 + 2 &&
+                             row >= view.YOfPrice(bars[25].high) - 5 &&
+                             row <= view.YOfPrice(bars[25].low) + 5,
+                         qPrintable(QStringLiteral("orange at %1,%2").arg(x).arg(row)));
+            }
+        QVERIFY(orange > 20);
+    }
 };
 
 QTEST_MAIN(ChartPainterTest)
