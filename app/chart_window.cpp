@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -12,13 +11,13 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
-#include <QSettings>
 #include <QStatusBar>
 #include <algorithm>
 
 #include "app/app_texts.h"
 #include "app/score_dialog.h"
 #include "app/ui_effects.h"
+#include "projections/date_commands.h"
 #include "quotes/quotes_reader.h"
 #include "widgets/chart_widget.h"
 #include "widgets/png_file.h"
@@ -27,11 +26,7 @@
 namespace tarnvik {
 namespace {
 
-constexpr int kRecentCount = 8;
-constexpr const char* kSizeKey = "chart/size";  // the size when not maximised
-constexpr const char* kMaximizedKey = "chart/maximized";
 constexpr QSize kDefaultSize(1100, 680);
-constexpr const char* kRecentKey = "chart/recentFiles";
 constexpr const char* kFileFilter = "行情文件 (*.day *.csv *.txt *.tsv);;所有文件 (*)";
 constexpr const char* kPickBarsFirst = "请先在图上右键单击K线，选定高点和低点。";
 constexpr const char* kPickFocalFirst = "请先在图上右键单击K线，选定焦点。";
@@ -45,16 +40,6 @@ constexpr PriceUnit kPriceUnits[] = {PriceUnit::kFen, PriceUnit::kLi};
 QString UnitName(PriceUnit unit) {
     return FromUtf8(std::string(PriceUnitText(unit)) + "元");
 }
-
-struct FocalItem {
-    FocalCommand command;
-    const char* caption;
-};
-constexpr FocalItem kFocalItems[] = {
-    {FocalCommand::kFibonacci, "斐波那契推演"},  {FocalCommand::kLucas, "鲁卡斯"},
-    {FocalCommand::kSpiralTime, "螺旋时间推演"}, {FocalCommand::kCarolan, "嘉路兰螺旋"},
-    {FocalCommand::kSolarMonth, "节月系推演"},
-};
 
 struct PriceItem {
     PriceCommand command;
@@ -80,37 +65,34 @@ ChartWindow::ChartWindow(UiEffects& effects, ChartHost host, QWidget* parent)
     connect(chart_, &ChartWidget::barMenuRequested, this, &ChartWindow::showBarMenu);
     chart_->style().emptyText = FromUtf8(kHowToOpen);
 
-    restoreWindowSize();
-    recent_ = QSettings().value(kRecentKey).toStringList();
     buildMenus();
+    applyState({});
     setUpMarketFolder();
     updateStatus();
 }
 
-// Closing the main window ends the program without closing this one first.
-ChartWindow::~ChartWindow() {
-    saveWindowSize();
+ChartWindow::~ChartWindow() = default;
+
+ChartWindowState ChartWindow::state() const {
+    ChartWindowState state;
+    state.maximized = isMaximized();
+    const QRect normal = state.maximized ? normalGeometry() : geometry();
+    if (normal.isValid()) state.size = normal.size();
+    state.recentFiles = recent_;
+    return state;
 }
 
-void ChartWindow::restoreWindowSize() {
-    const QSettings settings;
-    QSize size = settings.value(kSizeKey, kDefaultSize).toSize();
-    if (!size.isValid()) size = kDefaultSize;
+void ChartWindow::applyState(const ChartWindowState& state) {
+    QSize size = state.size.value_or(kDefaultSize);
     // A size saved on a larger screen (or by hand) never outgrows this one.
     if (const QScreen* screen = this->screen())
         size = size.boundedTo(screen->availableGeometry().size());
     resize(size);
     // Applied when the window is shown; the size above stays its normal size.
-    if (settings.value(kMaximizedKey, false).toBool())
-        setWindowState(windowState() | Qt::WindowMaximized);
-}
-
-void ChartWindow::saveWindowSize() {
-    QSettings settings;
-    const bool maximized = isMaximized();
-    const QRect normal = maximized ? normalGeometry() : geometry();
-    settings.setValue(kMaximizedKey, maximized);
-    if (normal.isValid()) settings.setValue(kSizeKey, normal.size());
+    setWindowState(state.maximized ? windowState() | Qt::WindowMaximized
+                                   : windowState() & ~Qt::WindowMaximized);
+    recent_ = state.recentFiles.mid(0, kRecentFileCount);
+    rebuildRecentMenu();
 }
 
 void ChartWindow::buildMenus() {
@@ -177,11 +159,12 @@ void ChartWindow::buildMenus() {
     pricePage->setCheckable(true);
     connect(pricePage, &QAction::toggled, this, &ChartWindow::setUsePricePage);
     tools->addSeparator();
-    for (const FocalItem& item : kFocalItems)
-        tools->addAction(FromUtf8(item.caption), this,
-                         [this, c = item.command] { drawFocalCommand(c); });
-    tools->addAction(FromUtf8("个股推演"), this, &ChartWindow::drawStockCycles);
-    tools->addAction(FromUtf8("波浪推演"), this, &ChartWindow::drawWave);
+    // The date commands that read a picked date, the focal ones first.
+    for (const bool focal : {true, false})
+        for (const DateCommandRow& row : kDateCommands)
+            if (row.dateCount > 0 && (row.kind == DateCommandKind::kFocal) == focal)
+                tools->addAction(FromUtf8(row.caption), this,
+                                 [this, command = DateCommand(row)] { drawDateCommand(command); });
     tools->addSeparator();
     QAction* toLog = tools->addAction(FromUtf8("同时写入日志"));
     toLog->setCheckable(true);
@@ -329,23 +312,20 @@ void ChartWindow::drawPriceCommand(PriceCommand command) {
     apply(DrawPriceCommand(command, inputs), true, LogPage::kPrice);
 }
 
-void ChartWindow::drawFocalCommand(FocalCommand command) {
-    const auto focal = dateOfBar(focal_);
-    if (!focal) return message(FromUtf8(kPickFocalFirst));
-    apply(DrawFocalCommand(command, *focal), false, LogPage::kSpiral);
-}
-
-void ChartWindow::drawStockCycles() {
-    const auto start = dateOfBar(focal_);
-    if (!start) return message(FromUtf8(kPickFocalFirst));
-    apply(DrawStockCycles(*start), false, LogPage::kWave);
-}
-
-void ChartWindow::drawWave() {
+void ChartWindow::drawDateCommand(DateCommand command) {
+    DateCommandRun run{command};
     const auto start = dateOfBar(focal_);
     const auto end = dateOfBar(waveEnd_);
-    if (!start || !end) return message(FromUtf8(kPickWaveFirst));
-    apply(DrawWave(*start, *end), false, LogPage::kWave);
+    if (command->dateCount >= 2) {
+        if (!start || !end) return message(FromUtf8(kPickWaveFirst));
+        run.second = *end;
+    }
+    if (command->dateCount >= 1) {
+        if (!start) return message(FromUtf8(kPickFocalFirst));
+        run.first = *start;
+    }
+    apply(DrawDateCommand(run), false,
+          command->kind == DateCommandKind::kFocal ? LogPage::kSpiral : LogPage::kWave);
 }
 
 void ChartWindow::clearDrawings() {
@@ -384,10 +364,12 @@ void ChartWindow::message(const QString& text) {
     effects_.showMessage(this, FromUtf8(texts::kApplicationTitle), text);
 }
 
-std::optional<DateValue> ChartWindow::dateOfBar(std::optional<int> bar) const {
+std::optional<DateTime> ChartWindow::dateOfBar(std::optional<int> bar) const {
     if (!bar || *bar < 0 || *bar >= static_cast<int>(series_.bars.size())) return std::nullopt;
     const CivilDate d = series_.bars[static_cast<std::size_t>(*bar)].date;
-    return TryEncodeDate(d.year, d.month, d.day);
+    const std::optional<int> day = TryEncodeDate(d.year, d.month, d.day);
+    if (!day) return std::nullopt;
+    return DateTime{*day, 0};
 }
 
 void ChartWindow::updateMarks() {
@@ -428,9 +410,8 @@ void ChartWindow::rememberRecent(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     recent_.removeAll(absolute);
     recent_.prepend(absolute);
-    while (recent_.size() > kRecentCount)
+    while (recent_.size() > kRecentFileCount)
         recent_.removeLast();
-    QSettings().setValue(kRecentKey, recent_);
     rebuildRecentMenu();
 }
 
@@ -443,7 +424,6 @@ void ChartWindow::rebuildRecentMenu() {
 
 void ChartWindow::closeEvent(QCloseEvent* event) {
     if (scoreDialog_) scoreDialog_->close();
-    saveWindowSize();
     QMainWindow::closeEvent(event);
 }
 
