@@ -77,7 +77,9 @@ RegularFileReader::Read RegularFileReader::ReadFile(const std::string& path, std
     const std::filesystem::path file(std::u8string(path.begin(), path.end()));
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(file, error);
-    if (error || !std::filesystem::exists(status)) return {{}, error ? kNotOpened : kMissing};
+    // A missing file is reported in the status's type; the error code is set for it too.
+    if (status.type() == std::filesystem::file_type::not_found) return {{}, kMissing};
+    if (error || !std::filesystem::exists(status)) return {{}, kNotOpened};
     if (std::filesystem::is_directory(status)) return {{}, kFolder};
     if (!std::filesystem::is_regular_file(status)) return {{}, "这不是普通文件"};
     std::ifstream stream(file, std::ios::binary);
