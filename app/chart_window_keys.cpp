@@ -106,21 +106,20 @@ bool ChartWindow::keyOnChart(QKeyEvent* event) {
     }
     const std::optional<ChartKey> key = ChartKeyOf(event->key());
     if (!key) return false;
+    // Esc takes 区间统计 off the chart before the crosshair, after a drawing's edit.
+    if (*key == ChartKey::kEscape && (b.range || b.rangeStart) && !b.book.pending() &&
+        !b.book.dragging() && !b.book.selected()) {
+        b.range.reset();
+        b.rangeStart.reset();
+        updateMarks();
+        return true;
+    }
     const std::vector<ChartDrawing> before = b.book.drawings();
     const bool hadTool = b.book.pending().has_value();
     ChartCursor cursor{&chart_->view(), b.crosshairBar};
     const bool done = PressChartKey(
         *key, {ctrl, static_cast<bool>(event->modifiers() & Qt::ShiftModifier)}, cursor, b.book);
-    if (!done) {
-        // Esc last of all takes 区间统计 off the chart.
-        if (*key == ChartKey::kEscape && (b.range || b.rangeStart)) {
-            b.range.reset();
-            b.rangeStart.reset();
-            updateMarks();
-            return true;
-        }
-        return false;
-    }
+    if (!done) return false;
     if (hadTool && !b.book.pending() && toolGroup_) {
         for (QAction* action : toolGroup_->actions())
             action->setChecked(false);
