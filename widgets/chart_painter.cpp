@@ -403,8 +403,9 @@ void PaintVolumeScale(QPainter& p, const ChartView& v) {
     }
 }
 
-// The range of 区间统计, shaded, with its figures in a box at its top, kept inside the pane.
-void PaintRange(QPainter& p, const ChartView& v, const RangeBox& range) {
+// The range of 区间统计, shaded, with its figures in a box at its top, kept inside the pane and
+// below the legend's `legendLines` lines.
+void PaintRange(QPainter& p, const ChartView& v, const RangeBox& range, std::size_t legendLines) {
     const ChartLayout& l = v.layout();
     const double half = v.slotWidth() / 2;
     const double left = std::max(l.price.left, v.XOfSlot(range.firstBar) - half);
@@ -425,7 +426,8 @@ void PaintRange(QPainter& p, const ChartView& v, const RangeBox& range) {
     const QSizeF size(widest + 12, metrics.height() * lines.size() + 8);
     const double boxLeft = std::clamp(
         left + 4, l.price.left + 2, std::max(l.price.left + 2, l.price.right() - size.width() - 2));
-    const QRectF box(QPointF(boxLeft, l.price.top + 4), size);
+    const double below = legendLines > 0 ? metrics.height() * legendLines + 8 : 0;
+    const QRectF box(QPointF(boxLeft, l.price.top + 4 + below), size);
     p.fillRect(box, QColor(255, 255, 255, 235));
     p.setPen(QColor(40, 110, 220));
     p.drawRect(box.adjusted(0, 0, -1, -1));
@@ -676,7 +678,9 @@ void PaintChart(QPainter& painter, const ChartView& view, const ChartMarks& mark
     }
     PaintGridAndAxes(painter, view, style);
     PaintVolumeScale(painter, view);
-    if (marks.range) PaintRange(painter, view, *marks.range);
+    if (marks.range)
+        PaintRange(painter, view, *marks.range,
+                   (marks.title.empty() ? 0 : 1) + marks.drawings.size());
 
     painter.save();
     painter.setClipRect(QRectF(0, l.price.top, l.price.width, l.volume.bottom() - l.price.top));
