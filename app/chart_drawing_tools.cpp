@@ -15,11 +15,11 @@
 #include "app/app_texts.h"
 #include "app/chart_window.h"
 #include "app/chart_workbench.h"
-#include "app/scan_parameters.h"
 #include "app/ui_effects.h"
 #include "chart/date_drawing.h"
 #include "chart/drawing_hit.h"
 #include "chart/magnet.h"
+#include "projections/date_commands.h"
 #include "widgets/chart_widget.h"
 #include "widgets/qt_text.h"
 
@@ -43,11 +43,12 @@ constexpr ToolItem kToolItems[] = {
     {DrawingTool::kSupport, "支撑线"},
 };
 
-// The date commands a 时间窗口 or 最近波段 projects from one date: the five focal commands
-// and 个股推演.
+// The date commands a 时间窗口 or 最近波段 projects from one date: the focal commands and
+// 个股推演.
 std::vector<DateCommand> OneDateCommands() {
-    std::vector<DateCommand> commands = FocalDateCommands();
-    commands.push_back(DateCommand::kStock);
+    std::vector<DateCommand> commands;
+    for (const DateCommandRow& row : kDateCommands)
+        if (row.dateCount == 1) commands.emplace_back(row);
     return commands;
 }
 
@@ -62,8 +63,9 @@ LogPage PageOf(const ChartDrawing& drawing) {
         case DrawingTool::kTimeWindow:
             break;
     }
-    const std::optional<DateCommand> command = DateCommandFromKey(drawing.dateCommand);
-    return command && FocalCommandOf(*command) ? LogPage::kSpiral : LogPage::kWave;
+    const std::optional<DateCommand> command = FindDateCommand(drawing.dateCommand);
+    return command && (*command)->kind == DateCommandKind::kFocal ? LogPage::kSpiral
+                                                                  : LogPage::kWave;
 }
 
 double Distance(const QPointF& a, const QPointF& b) {
@@ -105,12 +107,12 @@ void ChartWindow::buildDrawingTools(QMenu* tools) {
     }
     QMenu* swing = tools->addMenu(FromUtf8("最近波段"));
     for (const DateCommand command : OneDateCommands())
-        swing->addAction(FromUtf8(std::string(DateCommandName(command))), this,
-                         [this, command] { drawLastSwing(std::string(DateCommandKey(command))); });
+        swing->addAction(FromUtf8(std::string(command->shortName)), this,
+                         [this, command] { drawLastSwing(std::string(command->name)); });
     QAction* swingAction = swing->menuAction();
     bar->addAction(swingAction);
     connect(swingAction, &QAction::triggered, this,
-            [this] { drawLastSwing(std::string(DateCommandKey(DateCommand::kFibonacci))); });
+            [this] { drawLastSwing(std::string(DateCommandNamed("fibonacci")->name)); });
 
     magnetAction_ = new QAction(FromUtf8("磁铁"), this);
     magnetAction_->setCheckable(true);
@@ -283,9 +285,9 @@ bool ChartWindow::drawLastSwing(const std::string& dateCommand) {
 std::optional<std::string> ChartWindow::chooseDateCommand(const QPoint& globalPos) {
     QMenu menu(this);
     for (const DateCommand command : OneDateCommands())
-        menu.addAction(FromUtf8(std::string(DateCommandName(command))))
-            ->setData(QString::fromUtf8(DateCommandKey(command).data(),
-                                        static_cast<int>(DateCommandKey(command).size())));
+        menu.addAction(FromUtf8(std::string(command->shortName)))
+            ->setData(QString::fromUtf8(command->name.data(),
+                                        static_cast<qsizetype>(command->name.size())));
     const QAction* chosen = menu.exec(globalPos);
     if (!chosen) return std::nullopt;
     return chosen->data().toString().toStdString();

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -12,7 +11,6 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
-#include <QSettings>
 #include <QStatusBar>
 #include <algorithm>
 
@@ -21,6 +19,7 @@
 #include "app/scan_parameters.h"
 #include "app/score_dialog.h"
 #include "app/ui_effects.h"
+#include "projections/date_commands.h"
 #include "quotes/quotes_reader.h"
 #include "widgets/chart_widget.h"
 #include "widgets/png_file.h"
@@ -29,11 +28,7 @@
 namespace tarnvik {
 namespace {
 
-constexpr int kRecentCount = 8;
-constexpr const char* kSizeKey = "chart/size";  // the size when not maximised
-constexpr const char* kMaximizedKey = "chart/maximized";
 constexpr QSize kDefaultSize(1100, 680);
-constexpr const char* kRecentKey = "chart/recentFiles";
 constexpr const char* kFileFilter = "行情文件 (*.day *.csv *.txt *.tsv);;所有文件 (*)";
 constexpr const char* kPickBarsFirst = "请先在图上右键单击K线，选定高点和低点。";
 constexpr const char* kPickFocalFirst = "请先在图上右键单击K线，选定焦点。";
@@ -47,16 +42,6 @@ constexpr PriceUnit kPriceUnits[] = {PriceUnit::kFen, PriceUnit::kLi};
 QString UnitName(PriceUnit unit) {
     return FromUtf8(std::string(PriceUnitText(unit)) + "元");
 }
-
-struct FocalItem {
-    FocalCommand command;
-    const char* caption;
-};
-constexpr FocalItem kFocalItems[] = {
-    {FocalCommand::kFibonacci, "斐波那契推演"},  {FocalCommand::kLucas, "鲁卡斯"},
-    {FocalCommand::kSpiralTime, "螺旋时间推演"}, {FocalCommand::kCarolan, "嘉路兰螺旋"},
-    {FocalCommand::kSolarMonth, "节月系推演"},
-};
 
 struct PriceItem {
     PriceCommand command;
@@ -82,9 +67,8 @@ ChartWindow::ChartWindow(UiEffects& effects, ChartHost host, QWidget* parent)
     connect(chart_, &ChartWidget::barMenuRequested, this, &ChartWindow::showBarMenu);
     chart_->style().emptyText = FromUtf8(kHowToOpen);
 
-    restoreWindowSize();
-    recent_ = QSettings().value(kRecentKey).toStringList();
     buildMenus();
+    applyState({});
     setUpMarketFolder();
     setUpWorkbench();
     updateStatus();
@@ -93,28 +77,28 @@ ChartWindow::ChartWindow(UiEffects& effects, ChartHost host, QWidget* parent)
 // Closing the main window ends the program without closing this one first.
 ChartWindow::~ChartWindow() {
     saveChartState();
-    saveWindowSize();
 }
 
-void ChartWindow::restoreWindowSize() {
-    const QSettings settings;
-    QSize size = settings.value(kSizeKey, kDefaultSize).toSize();
-    if (!size.isValid()) size = kDefaultSize;
+ChartWindowState ChartWindow::state() const {
+    ChartWindowState state;
+    state.maximized = isMaximized();
+    const QRect normal = state.maximized ? normalGeometry() : geometry();
+    if (normal.isValid()) state.size = normal.size();
+    state.recentFiles = recent_;
+    return state;
+}
+
+void ChartWindow::applyState(const ChartWindowState& state) {
+    QSize size = state.size.value_or(kDefaultSize);
     // A size saved on a larger screen (or by hand) never outgrows this one.
     if (const QScreen* screen = this->screen())
         size = size.boundedTo(screen->availableGeometry().size());
     resize(size);
     // Applied when the window is shown; the size above stays its normal size.
-    if (settings.value(kMaximizedKey, false).toBool())
-        setWindowState(windowState() | Qt::WindowMaximized);
-}
-
-void ChartWindow::saveWindowSize() {
-    QSettings settings;
-    const bool maximized = isMaximized();
-    const QRect normal = maximized ? normalGeometry() : geometry();
-    settings.setValue(kMaximizedKey, maximized);
-    if (normal.isValid()) settings.setValue(kSizeKey, normal.size());
+    setWindowState(state.maximized ? windowState() | Qt::WindowMaximized
+                                   : windowState() & ~Qt::WindowMaximized);
+    recent_ = state.recentFiles.mid(0, kRecentFileCount);
+    rebuildRecentMenu();
 }
 
 void ChartWindow::buildMenus() {
@@ -182,11 +166,12 @@ void ChartWindow::buildMenus() {
     pricePage->setCheckable(true);
     connect(pricePage, &QAction::toggled, this, &ChartWindow::setUsePricePage);
     tools->addSeparator();
-    for (const FocalItem& item : kFocalItems)
-        tools->addAction(FromUtf8(item.caption), this,
-                         [this, c = item.command] { drawFocalCommand(c); });
-    tools->addAction(FromUtf8("个股推演"), this, &ChartWindow::drawStockCycles);
-    tools->addAction(FromUtf8("波浪推演"), this, &ChartWindow::drawWave);
+    // The date commands that read a picked date, the focal ones first.
+    for (const bool focal : {true, false})
+        for (const DateCommandRow& row : kDateCommands)
+            if (row.dateCount > 0 && (row.kind == DateCommandKind::kFocal) == focal)
+                tools->addAction(FromUtf8(row.caption), this,
+                                 [this, command = DateCommand(row)] { drawDateCommand(command); });
     tools->addSeparator();
     QAction* toLog = tools->addAction(FromUtf8("同时写入日志"));
     toLog->setCheckable(true);
@@ -358,24 +343,25 @@ void ChartWindow::drawPriceCommand(PriceCommand command) {
     apply(DrawPriceCommand(command, inputs), true, LogPage::kPrice);
 }
 
-void ChartWindow::drawFocalCommand(FocalCommand command) {
-    if (!dateOfBar(focal_)) return message(FromUtf8(kPickFocalFirst));
-    const double close = bars()[static_cast<std::size_t>(*focal_)].close;
-    addDrawing(DrawingTool::kTimeWindow, {{*focal_, close}},
-               std::string(DateCommandKey(DateCommandOf(command))));
-}
-
-void ChartWindow::drawStockCycles() {
-    if (!dateOfBar(focal_)) return message(FromUtf8(kPickFocalFirst));
-    const double close = bars()[static_cast<std::size_t>(*focal_)].close;
-    addDrawing(DrawingTool::kTimeWindow, {{*focal_, close}},
-               std::string(DateCommandKey(DateCommand::kStock)));
-}
-
-void ChartWindow::drawWave() {
-    if (!dateOfBar(focal_) || !dateOfBar(waveEnd_)) return message(FromUtf8(kPickWaveFirst));
-    const auto closeOf = [this](int bar) { return bars()[static_cast<std::size_t>(bar)].close; };
-    addDrawing(DrawingTool::kWave, {{*focal_, closeOf(*focal_)}, {*waveEnd_, closeOf(*waveEnd_)}});
+void ChartWindow::drawDateCommand(DateCommand command) {
+    // A command of the picked bars' dates becomes a drawing that stays on them.
+    if (command->dateCount >= 2) {
+        if (!dateOfBar(focal_) || !dateOfBar(waveEnd_)) return message(FromUtf8(kPickWaveFirst));
+        const auto closeOf = [this](int bar) {
+            return bars()[static_cast<std::size_t>(bar)].close;
+        };
+        addDrawing(DrawingTool::kWave,
+                   {{*focal_, closeOf(*focal_)}, {*waveEnd_, closeOf(*waveEnd_)}});
+        return;
+    }
+    if (command->dateCount >= 1) {
+        if (!dateOfBar(focal_)) return message(FromUtf8(kPickFocalFirst));
+        const double close = bars()[static_cast<std::size_t>(*focal_)].close;
+        addDrawing(DrawingTool::kTimeWindow, {{*focal_, close}}, std::string(command->name));
+        return;
+    }
+    apply(DrawDateCommand(DateCommandRun{command}), false,
+          command->kind == DateCommandKind::kFocal ? LogPage::kSpiral : LogPage::kWave);
 }
 
 void ChartWindow::clearDrawings() {
@@ -415,10 +401,12 @@ void ChartWindow::message(const QString& text) {
     effects_.showMessage(this, FromUtf8(texts::kApplicationTitle), text);
 }
 
-std::optional<DateValue> ChartWindow::dateOfBar(std::optional<int> bar) const {
+std::optional<DateTime> ChartWindow::dateOfBar(std::optional<int> bar) const {
     if (!bar || *bar < 0 || *bar >= static_cast<int>(bars().size())) return std::nullopt;
     const CivilDate d = bars()[static_cast<std::size_t>(*bar)].date;
-    return TryEncodeDate(d.year, d.month, d.day);
+    const std::optional<int> day = TryEncodeDate(d.year, d.month, d.day);
+    if (!day) return std::nullopt;
+    return DateTime{*day, 0};
 }
 
 void ChartWindow::updateMarks() {
@@ -461,9 +449,8 @@ void ChartWindow::rememberRecent(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     recent_.removeAll(absolute);
     recent_.prepend(absolute);
-    while (recent_.size() > kRecentCount)
+    while (recent_.size() > kRecentFileCount)
         recent_.removeLast();
-    QSettings().setValue(kRecentKey, recent_);
     rebuildRecentMenu();
 }
 
@@ -477,7 +464,6 @@ void ChartWindow::rebuildRecentMenu() {
 void ChartWindow::closeEvent(QCloseEvent* event) {
     if (scoreDialog_) scoreDialog_->close();
     saveChartState();
-    saveWindowSize();
     QMainWindow::closeEvent(event);
 }
 

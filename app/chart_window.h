@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/window_settings.h"
 #include "chart/chart_drawings.h"
 #include "chart/drawing_tools.h"
 #include "chart/range_stats.h"
 #include "price/price_commands.h"
-#include "projections/focal_commands.h"
 #include "projections/projected_dates.h"
 #include "quotes/daily_bar.h"
 #include "series/adjusted_prices.h"
@@ -58,13 +58,19 @@ struct ChartHost {
 
 // The K-line chart window: opens a price-data file (dialog, drag and drop, recent files), shows
 // it, and draws the program's levels and time windows from bars the user picks with a right
-// click. Remembers its size, whether it was maximised, and the recent files; the price unit the
-// user chose for a file holds for the rest of the session.
+// click. Its size, whether it was maximised, and the recent files are remembered with the main
+// window's settings (state, applyState); the price unit the user chose for a file holds for the
+// rest of the session.
 class ChartWindow : public QMainWindow {
     Q_OBJECT
   public:
     ChartWindow(UiEffects& effects, ChartHost host, QWidget* parent = nullptr);
     ~ChartWindow() override;
+
+    // What is remembered between runs, and giving it back: a size never outgrows the screen,
+    // a maximised window shows maximised.
+    ChartWindowState state() const;
+    void applyState(const ChartWindowState& state);
 
     // Opens a file; a file that cannot be read leaves the chart as it was and shows why.
     bool openFile(const QString& path);
@@ -84,9 +90,8 @@ class ChartWindow : public QMainWindow {
     void pickFocal(int bar);
     void pickWaveEnd(int bar);
     void drawPriceCommand(PriceCommand command);
-    void drawFocalCommand(FocalCommand command);
-    void drawStockCycles();
-    void drawWave();
+    // From the picked focal bar (a wave's start) and, for 波浪推演, the picked end.
+    void drawDateCommand(DateCommand command);
     void clearDrawings();
 
     // When set, price commands take the price page's two boxes instead of the picked bars.
@@ -175,8 +180,6 @@ class ChartWindow : public QMainWindow {
     void setUpMarketFolder();
     void followOpenFile();
     bool load(const QString& path, std::optional<PriceUnit> unit);
-    void restoreWindowSize();
-    void saveWindowSize();
     void showBarMenu(int bar, const QPoint& globalPos);
     void rememberRecent(const QString& path);
     void rebuildRecentMenu();
@@ -185,7 +188,7 @@ class ChartWindow : public QMainWindow {
     // Shows a stopped drawing's message, or puts the drawing up and appends its lines.
     void apply(Drawing drawing, bool levels, LogPage page);
     void message(const QString& text);
-    std::optional<DateValue> dateOfBar(std::optional<int> bar) const;
+    std::optional<DateTime> dateOfBar(std::optional<int> bar) const;  // at 00:00
     // Gives an open score dialog the bars on show; their marks left the chart with the old bars.
     void rescoreShownSeries();
 

@@ -140,7 +140,7 @@ bool ChartWindow::openScannedStock(const QString& file, const StockSignal& signa
     updateMarks();
     // The swing's levels and the scan's windows from its last turn, as drawings that stay.
     if (high_ && low_) drawPriceCommand(endsHigh ? PriceCommand::kHighDown : PriceCommand::kLowUp);
-    if (focal_) drawFocalCommand(desk_->scanParameters().command);
+    if (focal_) drawDateCommand(desk_->scanParameters().command);
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // Names of the window. The old short names stay as each widget's objectName(), by which tests and
-// automation find them; the members and handlers carry the descriptive names.
+// automation find them; the members and handlers carry the descriptive names. A date command's
+// button shows its caption from the command table and runs it by its companion name.
 //
 //   objectName            member / handler                         caption
 //   ---------------------------------------------------------------------------------------
@@ -47,18 +48,18 @@
 //     mmo2                waveLog
 //     lbl1, ChnCalendarPicker1  waveStartPicker                    波段起点
 //     lbl2, ChnCalendarPicker2  waveEndPicker                      波段终点
-//     btn6                stockCyclesButton, onStockCycles         个股推演
-//     btn7                indexCyclesButton, onIndexCycles         大盘推演
-//     btn9                waveProjectionButton, onWaveProjection   波浪推演
+//     btn6                runDateCommand(stock)                    个股推演
+//     btn7                runDateCommand(index)                    大盘推演
+//     btn9                runDateCommand(wave)                     波浪推演
 //     btn16               clearWaveLogButton, onClearWaveLog       清屏
 //   ts6                   spiralPage                               螺旋历法
 //     mmo5                spiralLog
 //     lbl16, chnclndrpckr1  focalDatePicker                        选择焦点
-//     btn15               spiralTimeButton, onSpiralTime           螺旋时间推演
-//     btn19               fibonacciButton, onFibonacci             斐波那契推演
-//     btn17               solarMonthProjectionButton, onSolarMonthProjection  节月系推演
-//     btn18               lucasButton, onLucas                     鲁卡斯
-//     btn20               carolanSpiralButton, onCarolanSpiral     嘉路兰螺旋
+//     btn15               runDateCommand(spiral)                   螺旋时间推演
+//     btn19               runDateCommand(fibonacci)                斐波那契推演
+//     btn17               runDateCommand(solar-month)              节月系推演
+//     btn18               runDateCommand(lucas)                    鲁卡斯
+//     btn20               runDateCommand(carolan)                  嘉路兰螺旋
 //     btn2                clearSpiralLogButton, onClearSpiralLog   清屏
 //   ts7                   calendarPage                             万年历
 //     chnclndr1           perpetualCalendar
@@ -140,16 +141,9 @@ class MainWindow : public QMainWindow {
     void onSupport();
     void onClearPriceLog();
 
-    // 大盘波浪 and 螺旋历法.
-    void onStockCycles();
-    void onIndexCycles();
-    void onWaveProjection();
+    // 大盘波浪 and 螺旋历法: a date command's button runs it on the dates of its page's pickers.
+    void runDateCommand(DateCommand command);
     void onClearWaveLog();
-    void onSpiralTime();
-    void onSolarMonthProjection();
-    void onLucas();
-    void onFibonacci();
-    void onCarolanSpiral();
     void onClearSpiralLog();
 
     // What is remembered between runs (see WindowSettings), and giving it back.
@@ -198,19 +192,11 @@ class MainWindow : public QMainWindow {
     OutputLog* waveLog = nullptr;
     DateTimePicker* waveStartPicker = nullptr;
     DateTimePicker* waveEndPicker = nullptr;
-    QPushButton* stockCyclesButton = nullptr;
-    QPushButton* indexCyclesButton = nullptr;
-    QPushButton* waveProjectionButton = nullptr;
     QPushButton* clearWaveLogButton = nullptr;
 
     // 螺旋历法
     OutputLog* spiralLog = nullptr;
     DateTimePicker* focalDatePicker = nullptr;
-    QPushButton* spiralTimeButton = nullptr;
-    QPushButton* fibonacciButton = nullptr;
-    QPushButton* solarMonthProjectionButton = nullptr;
-    QPushButton* lucasButton = nullptr;
-    QPushButton* carolanSpiralButton = nullptr;
     QPushButton* clearSpiralLogButton = nullptr;
 
     // 万年历 and 关于
@@ -232,6 +218,7 @@ class MainWindow : public QMainWindow {
     void buildCalendarPage();
     void buildAboutPage();
     void buildStatusBar();
+    void buildDateCommandButtons(ProjectionPage page);
     void fitBannerStrip();  // the strip takes room only while a banner has a picture
     void attachEditMenu(QWidget* widget);
     void refreshClock();
@@ -240,8 +227,6 @@ class MainWindow : public QMainWindow {
     void noteTimeWindows(ProjectionPage page, const DateCommandRun& run);
     void forgetTimeWindows(ProjectionPage page);
 
-    void runDateCommand(ProjectionPage page, const DateCommandRun& run);
-    void runFocalCommand(DateCommand command);
     void runPriceCommand(PriceOutcome (*command)(const PriceInputs&), QPushButton* own);
     void enablePriceButtons();
     void sendEditRequest(const char* slot);
@@ -254,6 +239,7 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<BannerFlow> banners_;             // fills leftBanner and rightBanner on showing
     PageAnchors* centralAnchors_ = nullptr;           // places the banner strip and the pages
     ChartWindow* chartWindow_ = nullptr;              // made on first use, a child of this window
+    ChartWindowState chartState_;                     // remembered for the chart window
     PositionCalculatorDialog* calculator_ = nullptr;  // likewise; kept when closed
     std::optional<PositionTexts> calculatorRates_;    // remembered rates for the calculator
     QString saveFolder_;  // where the last log was saved, remembered between runs

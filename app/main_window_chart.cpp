@@ -31,6 +31,7 @@ void MainWindow::onOpenChart() {
         host.market = market_;
         chartWindow_ = new ChartWindow(effects_, std::move(host), this);
         chartWindow_->setWindowFlag(Qt::Window);
+        chartWindow_->applyState(chartState_);
     }
     chartWindow_->show();
     chartWindow_->raise();

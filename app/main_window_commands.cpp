@@ -17,6 +17,7 @@
 #include "app/output_log.h"
 #include "app/ui_effects.h"
 #include "price/price_input.h"
+#include "projections/date_commands.h"
 #include "widgets/date_time_picker.h"
 #include "widgets/font_faces.h"
 #include "widgets/qt_text.h"
@@ -185,45 +186,23 @@ void MainWindow::onClearPriceLog() {
 // --- Wave and spiral-calendar pages --------------------------------------------------------
 
 // A date command appends its lines to its page's log, and its run is noted for the calendar's
-// marks and the export.
-void MainWindow::runDateCommand(ProjectionPage page, const DateCommandRun& run) {
-    (page == ProjectionPage::kWave ? waveLog : spiralLog)->addLines(DateCommandLines(run));
+// marks and the export. 大盘波浪's pickers give a start and an end, 螺旋历法's the focal date.
+void MainWindow::runDateCommand(DateCommand command) {
+    const ProjectionPage page = PageOf(command->kind);
+    const bool wave = page == ProjectionPage::kWave;
+    DateCommandRun run{command};
+    if (command->dateCount >= 1)
+        run.first = (wave ? waveStartPicker : focalDatePicker)->dateValue();
+    if (command->dateCount >= 2) run.second = waveEndPicker->dateValue();
+    (wave ? waveLog : spiralLog)->addLines(DateCommandLines(run));
     noteTimeWindows(page, run);
 }
 
-void MainWindow::onIndexCycles() {
-    runDateCommand(ProjectionPage::kWave, {DateCommand::kIndex});
-}
-void MainWindow::onStockCycles() {
-    runDateCommand(ProjectionPage::kWave, {DateCommand::kStock, waveStartPicker->dateValue()});
-}
-void MainWindow::onWaveProjection() {
-    runDateCommand(ProjectionPage::kWave,
-                   {DateCommand::kWave, waveStartPicker->dateValue(), waveEndPicker->dateValue()});
-}
 void MainWindow::onClearWaveLog() {
     waveLog->clear();
     forgetTimeWindows(ProjectionPage::kWave);
 }
 
-void MainWindow::runFocalCommand(DateCommand command) {
-    runDateCommand(ProjectionPage::kSpiral, {command, focalDatePicker->dateValue()});
-}
-void MainWindow::onFibonacci() {
-    runFocalCommand(DateCommand::kFibonacci);
-}
-void MainWindow::onLucas() {
-    runFocalCommand(DateCommand::kLucas);
-}
-void MainWindow::onSpiralTime() {
-    runFocalCommand(DateCommand::kSpiralTime);
-}
-void MainWindow::onCarolanSpiral() {
-    runFocalCommand(DateCommand::kCarolan);
-}
-void MainWindow::onSolarMonthProjection() {
-    runFocalCommand(DateCommand::kSolarMonth);
-}
 void MainWindow::onClearSpiralLog() {
     spiralLog->clear();
     forgetTimeWindows(ProjectionPage::kSpiral);

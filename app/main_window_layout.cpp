@@ -20,6 +20,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <span>
 
 #include "app/about_text.h"
 #include "app/app_texts.h"
@@ -32,6 +33,7 @@
 #include "app/page_anchors.h"
 #include "app/time_window_book.h"
 #include "platform/date_value.h"
+#include "projections/date_commands.h"
 #include "widgets/chn_calendar.h"
 #include "widgets/date_time_picker.h"
 #include "widgets/font_faces.h"
@@ -87,6 +89,40 @@ DateTimePicker* Picker(QWidget* page, const char* name, QRect geometry) {
     picker->setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
     return picker;
 }
+
+// Where a page's date-command buttons stand: one column, top to bottom.
+struct ButtonColumn {
+    int left;
+    int top;
+    int pitch;  // from one button's top to the next one's
+    QSize size;
+};
+
+// One date command's button: the command by its companion name, the button's object name (see
+// the table at the top of main_window.h) and its hint. Its caption is the command's own.
+struct DateButton {
+    DateCommand command;
+    const char* objectName;
+    const char* hint;
+};
+
+constexpr ButtonColumn kWaveColumn = {712, 208, 48, {121, 33}};
+constexpr DateButton kWaveButtons[] = {
+    {DateCommandNamed("stock"), "btn6", "输入波段起点即可↓"},
+    {DateCommandNamed("index"), "btn7", "1990-1-30以来的所有时间窗口↓"},
+    {DateCommandNamed("wave"), "btn9", "输入起点 终点↓"},
+};
+
+// The column stands one place higher than the window was laid down with: the clear button,
+// laid down at 375, would otherwise lie entirely below the page's bottom edge.
+constexpr ButtonColumn kSpiralColumn = {728, 117, 43, {121, 33}};
+constexpr DateButton kSpiralButtons[] = {
+    {DateCommandNamed("spiral"), "btn15", "1990-1-30以来的所有时间窗口↓"},
+    {DateCommandNamed("fibonacci"), "btn19", ""},
+    {DateCommandNamed("solar-month"), "btn17", ""},
+    {DateCommandNamed("lucas"), "btn18", ""},
+    {DateCommandNamed("carolan"), "btn20", ""},
+};
 
 // The page frame of the tab control is one pixel wide, so each page gets 878 x 376.
 class OnePixelPageFrame : public QProxyStyle {
@@ -378,17 +414,9 @@ void MainWindow::buildWavePage() {
     for (DateTimePicker* picker : {waveStartPicker, waveEndPicker})
         picker->setFocusPolicy(Qt::ClickFocus);  // skipped by the Tab key
 
-    stockCyclesButton = Button(wavePage, "btn6", FromUtf8("个股推演"), {712, 208, 121, 33},
-                               FromUtf8("输入波段起点即可↓"));
-    indexCyclesButton = Button(wavePage, "btn7", FromUtf8("大盘推演"), {712, 256, 121, 33},
-                               FromUtf8("1990-1-30以来的所有时间窗口↓"));
-    waveProjectionButton = Button(wavePage, "btn9", FromUtf8("波浪推演"), {712, 304, 121, 33},
-                                  FromUtf8("输入起点 终点↓"));
+    buildDateCommandButtons(ProjectionPage::kWave);
     // Inside the page: laid down at 360 it would hang 17 px below the bottom edge.
     clearWaveLogButton = Button(wavePage, "btn16", FromUtf8("清屏"), {712, 341, 121, 33});
-    connect(stockCyclesButton, &QPushButton::clicked, this, &MainWindow::onStockCycles);
-    connect(indexCyclesButton, &QPushButton::clicked, this, &MainWindow::onIndexCycles);
-    connect(waveProjectionButton, &QPushButton::clicked, this, &MainWindow::onWaveProjection);
     connect(clearWaveLogButton, &QPushButton::clicked, this, &MainWindow::onClearWaveLog);
 }
 
@@ -405,23 +433,25 @@ void MainWindow::buildSpiralPage() {
     focalDatePicker->setPalette(green);
     attachEditMenu(focalDatePicker);
 
-    // The column stands one place higher than the window was laid down with: the clear button,
-    // laid down at 375, would otherwise lie entirely below the page's bottom edge.
-    spiralTimeButton = Button(spiralPage, "btn15", FromUtf8("螺旋时间推演"), {728, 117, 121, 33},
-                              FromUtf8("1990-1-30以来的所有时间窗口↓"));
-    fibonacciButton = Button(spiralPage, "btn19", FromUtf8("斐波那契推演"), {728, 160, 121, 33});
-    solarMonthProjectionButton =
-        Button(spiralPage, "btn17", FromUtf8("节月系推演"), {728, 203, 121, 33});
-    lucasButton = Button(spiralPage, "btn18", FromUtf8("鲁卡斯"), {728, 246, 121, 33});
-    carolanSpiralButton = Button(spiralPage, "btn20", FromUtf8("嘉路兰螺旋"), {728, 289, 121, 33});
+    buildDateCommandButtons(ProjectionPage::kSpiral);
     clearSpiralLogButton = Button(spiralPage, "btn2", FromUtf8("清屏"), {728, 332, 121, 33});
-    connect(spiralTimeButton, &QPushButton::clicked, this, &MainWindow::onSpiralTime);
-    connect(fibonacciButton, &QPushButton::clicked, this, &MainWindow::onFibonacci);
-    connect(solarMonthProjectionButton, &QPushButton::clicked, this,
-            &MainWindow::onSolarMonthProjection);
-    connect(lucasButton, &QPushButton::clicked, this, &MainWindow::onLucas);
-    connect(carolanSpiralButton, &QPushButton::clicked, this, &MainWindow::onCarolanSpiral);
     connect(clearSpiralLogButton, &QPushButton::clicked, this, &MainWindow::onClearSpiralLog);
+}
+
+void MainWindow::buildDateCommandButtons(ProjectionPage page) {
+    const bool wave = page == ProjectionPage::kWave;
+    const ButtonColumn& column = wave ? kWaveColumn : kSpiralColumn;
+    const std::span<const DateButton> buttons =
+        wave ? std::span<const DateButton>(kWaveButtons) : kSpiralButtons;
+    int top = column.top;
+    for (const DateButton& b : buttons) {
+        QPushButton* button =
+            Button(wave ? wavePage : spiralPage, b.objectName, FromUtf8(b.command->caption),
+                   {{column.left, top}, column.size}, FromUtf8(b.hint));
+        connect(button, &QPushButton::clicked, this,
+                [this, command = b.command] { runDateCommand(command); });
+        top += column.pitch;
+    }
 }
 
 void MainWindow::buildCalendarPage() {

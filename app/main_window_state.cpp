@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "app/chart_window.h"
 #include "app/main_window.h"
 #include "app/market_desk.h"
 #include "app/output_log.h"
@@ -50,6 +51,7 @@ WindowState MainWindow::state() const {
     state.feeRates = calculator_ ? std::optional(calculator_->rateTexts()) : calculatorRates_;
     state.marksVisible = perpetualCalendar->marksVisible();
     state.remindDayBefore = remindDayBeforeAction->isChecked();
+    state.chart = chartWindow_ ? chartWindow_->state() : chartState_;
     state.marketFolder = market_->folder();
     state.scan = market_->scanParameters();
     return state;
@@ -73,6 +75,8 @@ void MainWindow::applyState(const WindowState& state) {
     if (calculator_ && state.feeRates) calculator_->setRateTexts(*state.feeRates);
     perpetualCalendar->setMarksVisible(state.marksVisible);
     remindDayBeforeAction->setChecked(state.remindDayBefore);
+    chartState_ = state.chart;
+    if (chartWindow_) chartWindow_->applyState(state.chart);
     market_->setFolder(state.marketFolder);
     market_->setScanParameters(state.scan);
 }

@@ -32,11 +32,12 @@ std::optional<double> Number(const QSettings& file, const char* key, double leas
     return value;
 }
 
-std::optional<FocalCommand> Command(const QSettings& file) {
+std::optional<DateCommand> Command(const QSettings& file) {
     const std::optional<QString> key = Text(file, kScanCommandKey);
     if (!key) return std::nullopt;
-    const std::optional<DateCommand> command = DateCommandFromKey(key->toStdString());
-    return command ? FocalCommandOf(*command) : std::nullopt;
+    const std::optional<DateCommand> command = FindDateCommand(key->toStdString());
+    if (!command || (*command)->kind != DateCommandKind::kFocal) return std::nullopt;
+    return command;
 }
 
 }  // namespace
@@ -60,8 +61,7 @@ void WriteMarketKeys(QSettings& file, const WindowState& state) {
     file.setValue(QString::fromLatin1(kScanFolderKey), scan.folder);
     // Whole hundredths, as the dialog holds them; "8" and "1.5" read back as they were.
     file.setValue(QString::fromLatin1(kScanZigzagKey), QString::number(scan.zigzagPercent));
-    file.setValue(QString::fromLatin1(kScanCommandKey),
-                  FromUtf8(DateCommandKey(DateCommandOf(scan.command))));
+    file.setValue(QString::fromLatin1(kScanCommandKey), FromUtf8(scan.command->name));
     file.setValue(QString::fromLatin1(kScanWithinKey), QString::number(scan.withinWeekdays));
     file.setValue(QString::fromLatin1(kScanNearKey), QString::number(scan.nearPercent));
 }

@@ -94,9 +94,8 @@ void ScanDialog::buildLayout() {
     zigzagBox->setSuffix(QStringLiteral(" %"));
     zigzagBox->setToolTip(FromUtf8("价格反向走出这个幅度，才确认一个高点或低点"));
     commandBox = new QComboBox(this);
-    for (const DateCommand command : FocalDateCommands())
-        commandBox->addItem(FromUtf8(DateCommandName(command)),
-                            static_cast<int>(*FocalCommandOf(command)));
+    for (const DateCommand command : kFocalDateCommands)
+        commandBox->addItem(FromUtf8(command->shortName), FromUtf8(command->name));
     commandBox->setToolTip(FromUtf8("从最后一个高点或低点推算时间窗口的命令"));
     withinBox = new QSpinBox(this);
     withinBox->setRange(0, kMostWithinWeekdays);
@@ -174,7 +173,8 @@ ScanParameters ScanDialog::parameters() const {
     ScanParameters p;
     p.folder = folderEdit->text().trimmed();
     p.zigzagPercent = zigzagBox->value();
-    p.command = static_cast<FocalCommand>(commandBox->currentData().toInt());
+    p.command =
+        FindDateCommand(commandBox->currentData().toString().toStdString()).value_or(p.command);
     p.withinWeekdays = withinBox->value();
     p.nearPercent = nearBox->value();
     return p;
@@ -183,7 +183,7 @@ ScanParameters ScanDialog::parameters() const {
 void ScanDialog::setParameters(const ScanParameters& p) {
     folderEdit->setText(p.folder);
     zigzagBox->setValue(p.zigzagPercent);
-    const int command = commandBox->findData(static_cast<int>(p.command));
+    const int command = commandBox->findData(FromUtf8(p.command->name));
     commandBox->setCurrentIndex(command < 0 ? 0 : command);
     withinBox->setValue(p.withinWeekdays);
     nearBox->setValue(p.nearPercent);

@@ -12,18 +12,4 @@ ScanSettings ScanSettingsOf(const ScanParameters& parameters) {
     return settings;
 }
 
-std::vector<DateCommand> FocalDateCommands() {
-    std::vector<DateCommand> commands;
-    for (int i = 0; i <= static_cast<int>(DateCommand::kSolarMonth); ++i)
-        if (FocalCommandOf(static_cast<DateCommand>(i)))
-            commands.push_back(static_cast<DateCommand>(i));
-    return commands;
-}
-
-DateCommand DateCommandOf(FocalCommand command) {
-    for (const DateCommand dateCommand : FocalDateCommands())
-        if (FocalCommandOf(dateCommand) == command) return dateCommand;
-    return DateCommand::kFibonacci;
-}
-
 }  // namespace tarnvik

@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "projections/projected_dates.h"
+#include "projections/date_commands.h"
 #include "scan/stock_signal.h"
 
 namespace tarnvik {
@@ -13,7 +13,7 @@ namespace tarnvik {
 struct ScanParameters {
     QString folder;  // empty: the market folder of the chart window
     double zigzagPercent = 8;
-    FocalCommand command = FocalCommand::kFibonacci;
+    DateCommand command = DateCommandNamed("fibonacci");  // a focal one
     int withinWeekdays = 5;
     double nearPercent = 1.0;
 
@@ -28,10 +28,5 @@ inline constexpr int kMostWithinWeekdays = 999;
 inline constexpr double kMostNearPercent = 100;
 
 ScanSettings ScanSettingsOf(const ScanParameters& parameters);
-
-// The five focal date commands in the order the pages show them; each one's name and key come
-// from the projections (DateCommandName, DateCommandKey).
-std::vector<DateCommand> FocalDateCommands();
-DateCommand DateCommandOf(FocalCommand command);
 
 }  // namespace tarnvik

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "projections/date_commands.h"
+
 namespace tarnvik {
 
 void TimeWindowBook::Record(ProjectionPage page, const DateCommandRun& run) {
@@ -22,7 +24,7 @@ DayMarks TimeWindowBook::Marks() const {
     DayMarks marks;
     for (const std::vector<DateCommandRun>& runs : runs_) {
         for (const DateCommandRun& run : runs) {
-            const std::string name(DateCommandName(run.command));
+            const std::string name(run.command->shortName);
             for (const ProjectedDate& d : ProjectedDates(run))
                 marks.Add(d.day, name + " " + d.label);
         }

@@ -4,12 +4,17 @@
 #include <vector>
 
 #include "calendar/day_marks.h"
-#include "projections/projected_dates.h"
+#include "projections/date_commands.h"
 
 namespace tarnvik {
 
 // The two pages whose commands project dates.
 enum class ProjectionPage { kWave, kSpiral };
+
+// 螺旋历法 holds the focal commands, 大盘波浪 the others.
+constexpr ProjectionPage PageOf(DateCommandKind kind) {
+    return kind == DateCommandKind::kFocal ? ProjectionPage::kSpiral : ProjectionPage::kWave;
+}
 
 // The last run of each date command on each projection page, in the order of those runs: what
 // the calendar marks and what the export writes. Clearing a page forgets its runs.

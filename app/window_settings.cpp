@@ -30,6 +30,10 @@ constexpr const char* kCommissionKey = "calculator/commission";
 constexpr const char* kMinimumCommissionKey = "calculator/minimumCommission";
 constexpr const char* kStampDutyKey = "calculator/stampDuty";
 constexpr const char* kTransferFeeKey = "calculator/transferFee";
+// The chart window's, as it kept them itself before, so that a user's recent files stay.
+constexpr const char* kChartSizeKey = "chart/size";
+constexpr const char* kChartMaximizedKey = "chart/maximized";
+constexpr const char* kChartRecentFilesKey = "chart/recentFiles";
 
 // A window larger than this is a damaged value, not a screen.
 constexpr int kLargestExtent = 16384;
@@ -108,6 +112,28 @@ std::optional<QDateTime> ReadPicker(const QSettings& file, const char* key) {
     return value;
 }
 
+std::optional<QSize> ReadChartSize(const QSettings& file) {
+    const QVariant value = file.value(QString::fromLatin1(kChartSizeKey));
+    if (value.typeId() != QMetaType::QSize) return std::nullopt;
+    const QSize size = value.toSize();
+    if (size.width() < 1 || size.height() < 1 || size.width() > kLargestExtent ||
+        size.height() > kLargestExtent)
+        return std::nullopt;
+    return size;
+}
+
+// A list of one reads back as its only text; empty names are no files.
+QStringList ReadRecentFiles(const QSettings& file) {
+    const QVariant value = file.value(QString::fromLatin1(kChartRecentFilesKey));
+    QStringList names;
+    if (value.typeId() == QMetaType::QStringList)
+        names = value.toStringList();
+    else if (value.typeId() == QMetaType::QString)
+        names = {value.toString()};
+    names.removeAll(QString());
+    return names.mid(0, kRecentFileCount);
+}
+
 // The four rates, checked by the calculator's own reader on a sample trade.
 std::optional<PositionTexts> ReadFeeRates(const QSettings& file) {
     PositionTexts rates = DefaultRateTexts();
@@ -183,6 +209,9 @@ SettingsRead WindowSettings::read() const {
     state.feeRates = ReadFeeRates(file);
     state.marksVisible = ReadSwitch(file, kMarksVisibleKey).value_or(state.marksVisible);
     state.remindDayBefore = ReadSwitch(file, kRemindDayBeforeKey).value_or(state.remindDayBefore);
+    state.chart.size = ReadChartSize(file);
+    state.chart.maximized = ReadSwitch(file, kChartMaximizedKey).value_or(state.chart.maximized);
+    state.chart.recentFiles = ReadRecentFiles(file);
     ReadMarketKeys(file, state);
     return result;
 }
@@ -237,6 +266,9 @@ bool WindowSettings::save(const WindowState& state) const {
     }
     WriteSwitch(file, kMarksVisibleKey, state.marksVisible);
     WriteSwitch(file, kRemindDayBeforeKey, state.remindDayBefore);
+    if (state.chart.size) file.setValue(QString::fromLatin1(kChartSizeKey), *state.chart.size);
+    WriteSwitch(file, kChartMaximizedKey, state.chart.maximized);
+    file.setValue(QString::fromLatin1(kChartRecentFilesKey), state.chart.recentFiles);
     WriteMarketKeys(file, state);
     file.sync();
     return file.status() == QSettings::NoError;

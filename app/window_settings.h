@@ -4,7 +4,9 @@
 #include <QDateTime>
 #include <QFont>
 #include <QRect>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -22,6 +24,18 @@ struct LogLook {
     friend bool operator==(const LogLook&, const LogLook&) = default;
 };
 
+// What the chart window remembers between runs: its size when not maximised, whether it was
+// maximised, and the files opened last, the latest first.
+struct ChartWindowState {
+    std::optional<QSize> size;
+    bool maximized = false;
+    QStringList recentFiles;  // at most kRecentFileCount
+
+    friend bool operator==(const ChartWindowState&, const ChartWindowState&) = default;
+};
+
+inline constexpr int kRecentFileCount = 8;
+
 // What the window remembers between runs. A missing value means "as the window builds it" (and
 // for the pickers: today).
 struct WindowState {
@@ -36,6 +50,7 @@ struct WindowState {
     std::optional<PositionTexts> feeRates;  // only the four rate fields are used
     bool marksVisible = true;
     bool remindDayBefore = false;  // exported calendar events remind a day before
+    ChartWindowState chart;
     QString marketFolder;          // the chart window's data folder
     ScanParameters scan;           // the scan dialog's last parameters
 

@@ -26,8 +26,8 @@ std::vector<Day> DaysOf1901To2100() {
     constexpr double kMillisecondsPerDay = 86'400'000;
     constexpr double kNoonInUtcPlus8 = 4.0 / 24;
     std::vector<Day> days;
-    const tarnvik::DateValue last = *tarnvik::TryEncodeDate(2100, 12, 31);
-    for (tarnvik::DateValue v = *tarnvik::TryEncodeDate(1901, 1, 1); v <= last; v += 1) {
+    const int last = *tarnvik::TryEncodeDate(2100, 12, 31);
+    for (int v = *tarnvik::TryEncodeDate(1901, 1, 1); v <= last; v += 1) {
         const tarnvik::CivilDate d = tarnvik::DecodeDate(v);
         days.push_back({d.year, d.month, d.day,
                         (v - kDaysFrom1899To1970 + kNoonInUtcPlus8) * kMillisecondsPerDay});

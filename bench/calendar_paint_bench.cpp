@@ -52,8 +52,8 @@ void SetUpAsThePage(ChineseCalendar& calendar) {
     calendar.setMarks(marks);
 }
 
-DateValue MonthOf2024(int step) {
-    return TryEncodeDate(2024, step % 12 + 1, 15).value();
+DateTime MonthOf2024(int step) {
+    return {TryEncodeDate(2024, step % 12 + 1, 15).value(), 0};
 }
 
 // A step to another month and the paint that shows it: the month's texts, the background and

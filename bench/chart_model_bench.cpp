@@ -25,7 +25,7 @@ Market RandomMarket(int n) {
     std::mt19937 random(42);
     std::normal_distribution<double> step(0.0003, 0.02);
     Market market;
-    DateValue day = *TryEncodeDate(1990, 1, 2);
+    int day = *TryEncodeDate(1990, 1, 2);
     double price = 10;
     while (static_cast<int>(market.daily.bars.size()) < n) {
         const Weekday weekday = DayOfTheWeek(day);

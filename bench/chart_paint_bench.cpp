@@ -10,6 +10,7 @@
 #include "chart/averages.h"
 #include "chart/chart_drawings.h"
 #include "chart/drawing_figure.h"
+#include "projections/date_commands.h"
 #include "series/moving_average.h"
 #include "widgets/chart_painter.h"
 
@@ -21,7 +22,7 @@ std::vector<DailyBar> RandomWalk(int n) {
     std::mt19937 random(42);
     std::normal_distribution<double> step(0.0003, 0.02);
     std::vector<DailyBar> bars;
-    DateValue day = *TryEncodeDate(1990, 1, 2);
+    int day = *TryEncodeDate(1990, 1, 2);
     double price = 10;
     while (static_cast<int>(bars.size()) < n) {
         const Weekday weekday = DayOfTheWeek(day);
@@ -46,7 +47,7 @@ ChartMarks Marks(const ChartView& view) {
         DrawPriceCommand(PriceCommand::kLowUp, {PriceText(high), PriceText(low), 2}).levels;
     const CivilDate mid = bars[bars.size() - 300].date;
     auto windows =
-        DrawFocalCommand(FocalCommand::kLucas, *TryEncodeDate(mid.year, mid.month, mid.day))
+        DrawDateCommand({DateCommandNamed("lucas"), *TryEncodeDate(mid.year, mid.month, mid.day)})
             .windows;
     windows.resize(40, windows.back());
     marks.windows = windows;
@@ -99,9 +100,9 @@ void BM_RepaintWorkbench5000Visible(benchmark::State& state) {
         marks.drawings.push_back(std::move(figure));
     }
     const CivilDate mid = bars[bars.size() - 2000].date;
-    DrawingFigure window =
-        *DateFigure("lucas", std::vector<DateValue>{*TryEncodeDate(mid.year, mid.month, mid.day)},
-                    kDrawingPalette[4]);
+    DrawingFigure window = *DateFigure(
+        "lucas", std::vector<DateTime>{{*TryEncodeDate(mid.year, mid.month, mid.day), 0}},
+        kDrawingPalette[4]);
     window.windows.resize(static_cast<std::size_t>(200 - labels), window.windows.back());
     marks.drawings.push_back(std::move(window));
     marks.selectedDrawing = 1;

@@ -9,7 +9,7 @@ namespace {
 
 // The texts of consecutive days, as the calendar fills a month.
 void BM_DayInfoOf(benchmark::State& state) {
-    const DateValue first = TryEncodeDate(2013, 1, 1).value();
+    const int first = TryEncodeDate(2013, 1, 1).value();
     int day = 0;
     for (auto _ : state) {
         const DayInfo info = DayInfoOf(DecodeDate(first + day));
@@ -24,7 +24,7 @@ BENCHMARK(BM_DayInfoOf);
 void BM_ComputeMonth(benchmark::State& state) {
     int month = 0;
     for (auto _ : state) {
-        const DateValue x = TryEncodeDate(2000 + month / 12, month % 12 + 1, 15).value();
+        const int x = TryEncodeDate(2000 + month / 12, month % 12 + 1, 15).value();
         const MonthModel model = ComputeMonth(x, MonthColours{});
         benchmark::DoNotOptimize(model.Cells.data());
         month = (month + 1) % 1200;
@@ -37,12 +37,12 @@ BENCHMARK(BM_ComputeMonth);
 // every date command of both pages gives at once (大盘推演 alone marks 604 days).
 void BM_ComputeMonthMarked(benchmark::State& state) {
     DayMarks marks;
-    const DateValue first = TryEncodeDate(1991, 1, 30).value();
+    const int first = TryEncodeDate(1991, 1, 30).value();
     for (int day = 0; day < 36000; day += 45)
         marks.Add(DecodeDate(first + day), "大盘 第1周期 +14天");
     int month = 0;
     for (auto _ : state) {
-        const DateValue x = TryEncodeDate(2000 + month / 12, month % 12 + 1, 15).value();
+        const int x = TryEncodeDate(2000 + month / 12, month % 12 + 1, 15).value();
         MonthModel model = ComputeMonth(x, MonthColours{});
         MarkMonth(model, marks);
         benchmark::DoNotOptimize(model.Cells.data());

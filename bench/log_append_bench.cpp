@@ -4,12 +4,13 @@
 #include <QApplication>
 
 #include "app/output_log.h"
-#include "projections/cycle_windows.h"
+#include "projections/date_commands.h"
 
 namespace {
 
 void BM_AppendIndexRunToLog(benchmark::State& state) {
-    const std::vector<std::string> lines = tarnvik::IndexCycleWindows();
+    const std::vector<std::string> lines =
+        tarnvik::DateCommandLines({tarnvik::DateCommandNamed("index")});
     tarnvik::OutputLog log;
     log.resize(660, 376);
     log.show();
@@ -26,7 +27,8 @@ BENCHMARK(BM_AppendIndexRunToLog)->Unit(benchmark::kMillisecond);
 
 // Appends to a log that already holds many runs: the time must not grow with what is there.
 void BM_AppendToAFullLog(benchmark::State& state) {
-    const std::vector<std::string> lines = tarnvik::IndexCycleWindows();
+    const std::vector<std::string> lines =
+        tarnvik::DateCommandLines({tarnvik::DateCommandNamed("index")});
     tarnvik::OutputLog log;
     log.resize(660, 376);
     log.show();

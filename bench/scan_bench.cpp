@@ -53,7 +53,7 @@ void PutLittleEndian(char* out, std::uint32_t value) {
 std::string DayFileBytes(unsigned seed) {
     std::mt19937 random(seed);
     std::string bytes(kBars * kRecordBytes, '\0');
-    DateValue day = *TryEncodeDate(2008, 1, 2);
+    int day = *TryEncodeDate(2008, 1, 2);
     double close = 500 + random() % 5000;
     for (int i = 0; i < kBars; ++i, day += 1) {
         while (DaysSinceMonday(DayOfTheWeek(day)) >= 5)

@@ -23,7 +23,7 @@ struct Market {
 
 Market MakeMarket() {
     Market market;
-    tarnvik::DateValue day = *tarnvik::TryEncodeDate(1990, 1, 2);
+    int day = *tarnvik::TryEncodeDate(1990, 1, 2);
     int close = 1000;
     for (int i = 0; i < kBars; ++i, ++day) {
         while (tarnvik::DaysSinceMonday(tarnvik::DayOfTheWeek(day)) >= 5)

@@ -19,7 +19,7 @@ std::vector<DailyBar> WalkBars() {
     std::mt19937_64 random(1985);
     const auto uniform = [&] { return static_cast<double>(random() >> 11) * 0x1p-53; };
     std::vector<DailyBar> bars;
-    DateValue day = *TryEncodeDate(1985, 1, 2);
+    int day = *TryEncodeDate(1985, 1, 2);
     double close = 10;
     while (bars.size() < kBars) {
         if (DayOfTheWeek(day) != Weekday::kSaturday && DayOfTheWeek(day) != Weekday::kSunday) {

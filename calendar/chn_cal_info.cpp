@@ -19,13 +19,13 @@ constexpr std::array<std::string_view, 12> LunarMonthChars = {"正", "二", "三
 
 // A day as the festival rules take it, and its lunar date.
 struct ConvertedDay {
-    DateValue value;
+    int value;  // the serial day
     LunarDate lunar;
 };
 
 // Nothing when the day does not exist or the engine cannot convert it.
 std::optional<ConvertedDay> Convert(const CivilDate& day) {
-    const std::optional<DateValue> value = TryEncodeDate(day.year, day.month, day.day);
+    const std::optional<int> value = TryEncodeDate(day.year, day.month, day.day);
     if (!value) return std::nullopt;
     const std::optional<LunarDate> lunar = DateToLunar(*value);
     if (!lunar) return std::nullopt;
@@ -52,7 +52,7 @@ std::string LunarMonthText(int lunarMonth, bool leap) {
     return leap ? "闰" + std::string(chr) : std::string(chr) + "月";
 }
 
-std::optional<LunarDate> DateToLunar(DateValue x) {
+std::optional<LunarDate> DateToLunar(int x) {
     const CivilDate date = DecodeDate(x);
     if (date.year == 0) return std::nullopt;  // not a day of the years 1..9999
     // The ten days the 1582 reform skipped convert, with day −1: their day name is empty while
@@ -60,7 +60,7 @@ std::optional<LunarDate> DateToLunar(DateValue x) {
     return SolarToLunar(date.year, date.month, date.day);
 }
 
-std::string SolarTermOfDay(DateValue x) {
+std::string SolarTermOfDay(int x) {
     const CivilDate date = DecodeDate(x);
     if (date.year == 0) return {};
     // Two terms normally fall in each calendar month, numbers 2 × month − 1 and 2 × month. A

@@ -33,12 +33,12 @@ DayInfo DayInfoOf(const CivilDate& day);
 // era and the star sign, which the month shows for its selected day only.
 DayInfo DayCellInfoOf(const CivilDate& day);
 
-// Name of the solar term that falls on the calendar day of x, else empty.
-std::string SolarTermOfDay(DateValue x);
+// Name of the solar term that falls on the serial day x, else empty.
+std::string SolarTermOfDay(int x);
 
-// The lunar date of the calendar day of x; nothing when the engine cannot convert it. A day the
-// 1582 reform skipped converts with lunar day −1.
-std::optional<LunarDate> DateToLunar(DateValue x);
+// The lunar date of the serial day x; nothing when the engine cannot convert it. A day the 1582
+// reform skipped converts with lunar day −1.
+std::optional<LunarDate> DateToLunar(int x);
 
 // "闰" + month character for a leap month, else month character + "月"; empty outside 1..12.
 std::string LunarMonthText(int lunarMonth, bool leap);

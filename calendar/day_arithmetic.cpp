@@ -104,8 +104,8 @@ Weekday WeekdayOfDay(int year, int month, int day) {
     return static_cast<Weekday>(w < 0 ? w + 7 : w);
 }
 
-Weekday WeekdayOf(DateValue value) {
-    const CivilDate date = DecodeDate(value);
+Weekday WeekdayOf(int day) {
+    const CivilDate date = DecodeDate(day);
     return WeekdayOfDay(date.year, date.month, date.day);
 }
 

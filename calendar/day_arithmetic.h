@@ -34,9 +34,8 @@ int OrdinalDay(int year, int month, int day);
 // The weekday of a date in the calendar of its time (Julian before 1582-10-15).
 Weekday WeekdayOfDay(int year, int month, int day);
 
-// The weekday of the calendar day of the value, its triple read as WeekdayOfDay reads it; the
-// time of day is ignored.
-Weekday WeekdayOf(DateValue value);
+// The weekday of a serial day, its triple read as WeekdayOfDay reads it.
+Weekday WeekdayOf(int day);
 
 // One-character Chinese weekday name, "日" for Sunday; empty for a value outside the seven days.
 std::string WeekdayName(Weekday weekday);

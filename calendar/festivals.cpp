@@ -56,7 +56,7 @@ bool SkipsEveTest(int lunarDay) {
 
 }  // namespace
 
-std::string GregorianFestival(int d, DateValue x) {
+std::string GregorianFestival(int d, int x) {
     const CivilDate date = DecodeDate(x);
     if (date.year == 0) return {};
     for (const GregorianRule& rule : GregorianRules) {
@@ -65,23 +65,22 @@ std::string GregorianFestival(int d, DateValue x) {
             if (rule.day == d) return std::string(rule.name);
             continue;
         }
-        const std::optional<DateValue> day = TryEncodeDate(date.year, date.month, d);
+        const std::optional<int> day = TryEncodeDate(date.year, date.month, d);
         if (day && DayOfTheWeek(*day) == rule.weekday && (d - 1) / 7 == rule.week)
             return std::string(rule.name);
     }
     return {};
 }
 
-std::string LunarFestival(int lunarMonth, int lunarDay, bool leap, DateValue x) {
+std::string LunarFestival(int lunarMonth, int lunarDay, bool leap, int x) {
     // A festival is kept in the ordinary month, not in the leap month that repeats its number.
     for (const LunarRule& rule : LunarRules)
         if (!leap && rule.month == lunarMonth && rule.day == lunarDay)
             return std::string(rule.name);
     if (lunarMonth != 12 || SkipsEveTest(lunarDay)) return {};
     // The eve of the new year, whether the twelfth month has 29 days or 30: the next calendar
-    // day is the first of the first month. Whole days, so a time of day cannot hide the step.
-    const DateValue next = static_cast<DateValue>(WholeDays(x) + 1);
-    const std::optional<LunarDate> nextDay = DateToLunar(next);
+    // day is the first of the first month.
+    const std::optional<LunarDate> nextDay = DateToLunar(x + 1);
     if (nextDay && nextDay->month == 1 && nextDay->day == 1 && !nextDay->leap) return "除夕";
     return {};
 }

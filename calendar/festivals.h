@@ -8,12 +8,12 @@
 // the month, lunar ones by lunar month and day.
 namespace tarnvik {
 
-// The Gregorian festival on day d of the month of x, else empty.
-std::string GregorianFestival(int d, DateValue x);
+// The Gregorian festival on day d of the month of the serial day x, else empty.
+std::string GregorianFestival(int d, int x);
 
 // The lunar festival on lunar day lunarDay of lunar month lunarMonth; the days of a leap month
-// carry none, except 除夕, which is the day before 正月初一 wherever it falls. x is the Gregorian
-// date, which decides 除夕.
-std::string LunarFestival(int lunarMonth, int lunarDay, bool leap, DateValue x);
+// carry none, except 除夕, which is the day before 正月初一 wherever it falls. x is the serial day,
+// which decides 除夕.
+std::string LunarFestival(int lunarMonth, int lunarDay, bool leap, int x);
 
 }  // namespace tarnvik

@@ -59,7 +59,7 @@ int WeekOfYear(int year, int month, int day) {
 
 }  // namespace
 
-MonthModel ComputeMonth(DateValue x, const MonthColours& colours) {
+MonthModel ComputeMonth(int x, const MonthColours& colours) {
     MonthModel model;
     const CivilDate date = DecodeDate(x);
     model.Year = date.year;
@@ -77,9 +77,9 @@ MonthModel ComputeMonth(DateValue x, const MonthColours& colours) {
         model.Cell(i).HasContent = true;
     model.Cell(kYearCycleCell).DayText = selected.YearCycleText;
     model.Cell(kAnimalCell).DayText = selected.AnimalText + "年";
-    model.SelectedText =
-        (date.year >= kFirstYearWithoutEra ? FormatDate("yyyy-mm-dd", x) : selected.ReignEraText) +
-        " 农历" + model.CnDate;
+    model.SelectedText = (date.year >= kFirstYearWithoutEra ? FormatDate("yyyy-mm-dd", date)
+                                                            : selected.ReignEraText) +
+                         " 农历" + model.CnDate;
 
     for (int i = 1; i <= kLastDayCell; ++i)
         model.Cell(i).DayColor = IsWeekendColumn(i) ? kColourRed : colours.ColorDate;
@@ -87,7 +87,7 @@ MonthModel ComputeMonth(DateValue x, const MonthColours& colours) {
     // The month as it was: Julian before 1582-10-15, with the engine's weekdays, and without the
     // ten days the reform skipped (October 1582 goes from the 4th to the 15th). The days of the
     // month follow each other in consecutive cells from the weekday of the first.
-    const DateValue first = TryEncodeDate(date.year, date.month, 1).value_or(0);
+    const int first = TryEncodeDate(date.year, date.month, 1).value_or(0);
     int lastWeek = -1;
     std::size_t weekRow = 0;
     int i = ColumnOfWeekday(WeekdayOf(first));

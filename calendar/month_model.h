@@ -73,9 +73,9 @@ struct MonthModel {
     DayCell& Cell(int i) { return Cells[static_cast<std::size_t>(i - 1)]; }
 };
 
-// The month of the calendar day of x with x selected: each cell's texts are those of DayInfoOf its
-// day, the title texts those of x. x must name a day of the years 1..9999 that existed (not one of
+// The month of the serial day x with x selected: each cell's texts are those of DayInfoOf its day,
+// the title texts those of x. x must name a day of the years 1..9999 that existed (not one of
 // 1582-10-05..14). Before 1582-10-15 the month is the Julian one, with the weekdays of the engine.
-MonthModel ComputeMonth(DateValue x, const MonthColours& colours);
+MonthModel ComputeMonth(int x, const MonthColours& colours);
 
 }  // namespace tarnvik

@@ -4,8 +4,7 @@
 #include <cmath>
 
 #include "platform/number_format.h"
-#include "projections/cycle_windows.h"
-#include "projections/wave_windows.h"
+#include "projections/date_commands.h"
 
 namespace tarnvik {
 
@@ -23,33 +22,24 @@ Drawing DrawPriceCommand(PriceCommand command, const PriceInputs& inputs) {
     return drawing;
 }
 
-Drawing DrawFocalCommand(FocalCommand command, DateValue focal) {
+Drawing DrawDateCommand(const DateCommandRun& run) {
+    const std::vector<ProjectedDate> dates = ProjectedDates(run);
     Drawing drawing;
-    drawing.logLines = RunFocalCommand(command, focal);
-    drawing.windows.push_back({WholeDays(focal), "焦点", true});
-    for (const FocalDate& d : FocalDates(focal, SettingsOf(command)))
-        drawing.windows.push_back({WholeDays(d.date), "F" + FormatInt(d.n, 2), false});
-    return drawing;
-}
-
-Drawing DrawStockCycles(DateValue start) {
-    Drawing drawing;
-    drawing.logLines = StockCycleWindows(start);
-    for (const CycleDate& d : StockCycleDates(start))
-        drawing.windows.push_back({WholeDays(d.date), "+" + std::to_string(d.cycle * 60 + d.mark),
-                                   d.cycle == 0 && d.mark == 0});
-    return drawing;
-}
-
-Drawing DrawWave(DateValue start, DateValue end) {
-    Drawing drawing;
-    drawing.logLines = WaveWindows(start, end);
-    drawing.windows.push_back({WholeDays(start), "起点", true});
-    for (const WaveDate& d : WaveDates(start, end))
+    drawing.logLines = DateCommandLines(run, dates);
+    switch (run.command->kind) {
+        case DateCommandKind::kFocal:
+            drawing.windows.push_back({run.first.day, "焦点", true});
+            break;
+        case DateCommandKind::kWave:
+            drawing.windows.push_back({run.first.day, "起点", true});
+            break;
+        case DateCommandKind::kCycle:
+            break;
+    }
+    for (const ProjectedDate& d : dates)
         drawing.windows.push_back(
-            {WholeDays(d.date),
-             "第" + FormatInt(static_cast<long long>(d.row) + 1, 2) + " " + FormatFixed(d.ratio, 3),
-             false});
+            {d.date.day, d.label,
+             run.command->kind == DateCommandKind::kCycle && drawing.windows.empty()});
     return drawing;
 }
 

@@ -5,7 +5,7 @@
 
 #include "platform/date_value.h"
 #include "price/price_commands.h"
-#include "projections/focal_commands.h"
+#include "projections/projected_dates.h"
 
 namespace tarnvik {
 
@@ -16,7 +16,7 @@ struct LevelLine {
     std::string tooltip;
 };
 
-// A vertical line on a day, labelled as the log line names the date ("F13", "第05 0.5").
+// A vertical line on a day, labelled as the projected date it shows ("F13", "0.500").
 struct WindowLine {
     int day = 0;  // whole days
     std::string label;
@@ -38,15 +38,11 @@ struct Drawing {
 // inputs.decimals decimals (3 for a security priced in li).
 Drawing DrawPriceCommand(PriceCommand command, const PriceInputs& inputs);
 
-// The projected dates of a focal date command around the focal date.
-Drawing DrawFocalCommand(FocalCommand command, DateValue focal);
-
-// 个股推演 from a start date: the marks of eleven sixty-day cycles, labelled with their day
-// offset from the start ("+74").
-Drawing DrawStockCycles(DateValue start);
-
-// 波浪推演 between two dates.
-Drawing DrawWave(DateValue start, DateValue end);
+// The projected dates of a date command's run, labelled as the calendar's marks and the export
+// label them ("F 2", "0.382", "第1周期 +14天"), with the run's log lines: both from one
+// computation of its dates. A focal command also marks its focal date ("焦点"), 波浪推演 its
+// start ("起点"); a cycle's first mark is its start.
+Drawing DrawDateCommand(const DateCommandRun& run);
 
 // The text a price box would hold for a bar's price: the shortest decimal form, at most four
 // decimals, with "." whatever the locale.

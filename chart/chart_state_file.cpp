@@ -10,7 +10,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "quotes/decimal_text.h"
+#include "platform/number_format.h"
 #include "quotes/regular_file.h"
 
 namespace tarnvik {

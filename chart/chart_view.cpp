@@ -19,8 +19,7 @@ std::vector<int> DaysOf(std::span<const DailyBar> bars) {
     std::vector<int> days;
     days.reserve(bars.size());
     for (const DailyBar& bar : bars)
-        days.push_back(
-            WholeDays(TryEncodeDate(bar.date.year, bar.date.month, bar.date.day).value_or(0)));
+        days.push_back(TryEncodeDate(bar.date.year, bar.date.month, bar.date.day).value_or(0));
     return days;
 }
 

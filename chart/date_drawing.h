@@ -17,7 +17,7 @@ namespace tarnvik {
 
 // The command a drawing of `dates.size()` anchor dates runs; nullopt for a name that is no date
 // command or one that reads another number of dates (大盘推演 reads none).
-std::optional<DateCommandRun> DateRunOf(std::string_view key, std::span<const DateValue> dates);
+std::optional<DateCommandRun> DateRunOf(std::string_view key, std::span<const DateTime> dates);
 
 // The short Chinese name of the command ("斐波那契"); empty for an unknown name.
 std::string DateCommandTitle(std::string_view key);

@@ -22,8 +22,8 @@ std::string DateText(const CivilDate& d) {
     return text;
 }
 
-DateValue DateOf(const Anchor& anchor) {
-    return TryEncodeDate(anchor.date.year, anchor.date.month, anchor.date.day).value_or(0);
+DateTime DateOf(const Anchor& anchor) {
+    return {TryEncodeDate(anchor.date.year, anchor.date.month, anchor.date.day).value_or(0), 0};
 }
 
 void TakePriceDrawing(DrawingFigure& figure, PriceCommand command, const PriceInputs& inputs) {
@@ -87,7 +87,7 @@ DrawingFigure PlaceDrawing(const ChartDrawing& drawing, const AnchorFrame& frame
         }
         case DrawingTool::kTimeWindow:
         case DrawingTool::kWave: {
-            std::vector<DateValue> dates;
+            std::vector<DateTime> dates;
             for (const Anchor& anchor : drawing.anchors)
                 dates.push_back(DateOf(anchor));
             const std::string key = drawing.tool == DrawingTool::kWave
@@ -116,7 +116,7 @@ std::vector<DrawingFigure> PlaceDrawings(std::span<const ChartDrawing> drawings,
     return figures;
 }
 
-std::optional<DrawingFigure> DateFigure(std::string_view command, std::span<const DateValue> dates,
+std::optional<DrawingFigure> DateFigure(std::string_view command, std::span<const DateTime> dates,
                                         Rgb colour) {
     DrawingFigure figure;
     figure.colour = colour;
@@ -124,7 +124,7 @@ std::optional<DrawingFigure> DateFigure(std::string_view command, std::span<cons
     if (!figure.run) return std::nullopt;
     figure.legend = DateCommandTitle(command);
     for (std::size_t k = 0; k < dates.size(); ++k)
-        figure.legend += (k == 0 ? " " : " → ") + DateText(DecodeDate(dates[k]));
+        figure.legend += (k == 0 ? " " : " → ") + DateText(DecodeDate(dates[k].day));
     figure.windows = WindowsOfRun(*figure.run);
     figure.logLines = LinesOfRun(*figure.run);
     return figure;

@@ -52,7 +52,7 @@ DrawingFigure PriceFigure(PriceCommand command, const PriceInputs& inputs, Rgb c
 
 // The projected dates of a date command (by its companion name) from dates not pinned to bars
 // (the companion's --windows); nullopt for a name that is no command of that many dates.
-std::optional<DrawingFigure> DateFigure(std::string_view command, std::span<const DateValue> dates,
+std::optional<DrawingFigure> DateFigure(std::string_view command, std::span<const DateTime> dates,
                                         Rgb colour);
 
 // 高点下跌, 低点上涨, 阻力线, 支撑线.

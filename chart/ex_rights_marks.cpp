@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "platform/number_format.h"
-#include "quotes/decimal_text.h"
 
 namespace tarnvik {
 namespace {

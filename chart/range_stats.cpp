@@ -21,7 +21,7 @@ std::string Signed(double value, int decimals) {
 }
 
 int DayNumber(const CivilDate& d) {
-    return WholeDays(TryEncodeDate(d.year, d.month, d.day).value_or(0));
+    return TryEncodeDate(d.year, d.month, d.day).value_or(0);
 }
 
 }  // namespace

@@ -11,9 +11,9 @@ namespace tarnvik {
 std::vector<std::string> ReadoutParts(std::span<const DailyBar> bars, std::size_t i,
                                       int priceDecimals, std::span<const AverageValue> averages) {
     const DailyBar& b = bars[i];
-    const DateValue date = TryEncodeDate(b.date.year, b.date.month, b.date.day).value_or(0);
+    const int day = TryEncodeDate(b.date.year, b.date.month, b.date.day).value_or(0);
     std::vector<std::string> parts = {
-        LunarDateLine(date),
+        LunarDateLine(PrintedDayOf(day)),
         "开 " + FormatFixed(b.open, priceDecimals),
         "高 " + FormatFixed(b.high, priceDecimals),
         "低 " + FormatFixed(b.low, priceDecimals),
@@ -54,12 +54,10 @@ std::vector<SolarTermMark> SolarTermsBetween(int firstDay, int lastDay) {
             if (!termDate) continue;
             // A January term the engine places in December fell before the year's 1 January.
             const bool beforeTheYear = TermNumber(term) <= 2 && termDate->month == 12;
-            const auto date =
+            const std::optional<int> day =
                 TryEncodeDate(beforeTheYear ? year - 1 : year, termDate->month, termDate->day);
-            if (!date) continue;
-            const int whole = WholeDays(*date);
-            if (whole >= firstDay && whole <= lastDay)
-                marks.push_back({whole, SolarTermName(term)});
+            if (day && *day >= firstDay && *day <= lastDay)
+                marks.push_back({*day, SolarTermName(term)});
         }
     }
     return marks;

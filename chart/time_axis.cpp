@@ -36,7 +36,7 @@ int LastDayOfMonth(long long index) {
     const int year = static_cast<int>(FloorDiv(index, 12));
     const int month = static_cast<int>(index - year * 12LL) + 1;
     const auto date = TryEncodeDate(year, month, DaysInMonth(year, month));
-    return date ? WholeDays(*date) : 0;
+    return date.value_or(0);
 }
 
 }  // namespace

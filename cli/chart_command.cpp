@@ -17,7 +17,10 @@
 #include "chart/ex_rights_marks.h"
 #include "cli/bar_options.h"
 #include "cli/commands.h"
+#include "cli/date_command_names.h"
 #include "price/price_input.h"
+#include "projections/date_commands.h"
+#include "quotes/quotes_reader.h"
 #include "series/moving_average.h"
 #include "widgets/chart_painter.h"
 #include "widgets/png_file.h"
@@ -146,31 +149,39 @@ std::unique_ptr<QGuiApplication> OffscreenApplication() {
 
 }  // namespace
 
-const std::string_view kChartUsage =
-    "tarnvik-cli chart FILE -o OUT.png [--size WxH] [--levels HIGH LOW [--levels-command "
-    "down|up|resistance|support]] [--windows COMMAND FOCAL] [--ma 5,10,20,60] [--from DATE] "
-    "[--to DATE] [--period day|week|month] [--adjust none|forward|back --events EVENTS] "
-    "[--unit 0.01|0.001] [--log]\n"
-    "  renders the chart window's picture of FILE to a PNG, without a display; OUT.png is\n"
-    "  replaced only once it is written whole. The title names the security, a legend each\n"
-    "  drawing.\n"
-    "  --size     picture size in pixels (default 1280x720)\n"
-    "  --levels   the golden-section levels between HIGH and LOW (HIGH above LOW, LOW above\n"
-    "             0); may be given several times, each a drawing of its own colour\n"
-    "  --levels-command  the price command of the levels: down (高点下跌, default), up\n"
-    "             (低点上涨), resistance (阻力线, from LOW) or support (支撑线, from HIGH); once\n"
-    "             for all --levels, or once for each in order\n"
-    "  --windows  the projected dates of fibonacci, lucas, spiral, carolan, solar-month or\n"
-    "             stock around the date FOCAL (1582-10-05 to 1582-10-14 did not exist); may\n"
-    "             be given several times\n"
-    "  --ma       moving averages of the close over these numbers of bars, with MA5 and MA10\n"
-    "             of the volume\n"
-    "  --from, --to  the bars shown, both included (default: all, and the windows' dates)\n"
-    "  --period   day (default), week or month bars\n"
-    "  --adjust   none (default), forward (前复权) or back (后复权), from the ex-rights events\n"
-    "             file EVENTS; ex-rights days are marked 除权\n"
-    "  --unit     the yuan a day file's whole numbers count (default: as its name says)\n"
-    "  --log      print the drawings' log lines, as the window appends them to its pages\n";
+const std::string& ChartUsage() {
+    static const std::string kUsage =
+
+        "tarnvik-cli chart FILE -o OUT.png [--size WxH] [--levels HIGH LOW [--levels-command "
+        "down|up|resistance|support]] [--windows COMMAND FOCAL] [--ma 5,10,20,60] [--from DATE] "
+        "[--to DATE] [--period day|week|month] [--adjust none|forward|back --events EVENTS] "
+        "[--unit 0.01|0.001] [--log]\n"
+        "  renders the chart window's picture of FILE to a PNG, without a display; OUT.png is\n"
+        "  replaced only once it is written whole. The title names the security, a legend each\n"
+        "  drawing.\n"
+        "  --size     picture size in pixels (default 1280x720)\n"
+        "  --levels   the golden-section levels between HIGH and LOW (HIGH above LOW, LOW above\n"
+        "             0); may be given several times, each a drawing of its own colour\n"
+        "  --levels-command  the price command of the levels: down (高点下跌, default), up\n"
+        "             (低点上涨), resistance (阻力线, from LOW) or support (支撑线, from HIGH); "
+        "once\n"
+        "             for all --levels, or once for each in order\n"
+        "  --windows  the projected dates of " +
+        OneDateCommandNames(", ", " or ") +
+        "\n"
+        "             around the date FOCAL (1582-10-05 to 1582-10-14 did not exist); may be\n"
+        "             given several times\n"
+        "  --ma       moving averages of the close over these numbers of bars, with MA5 and MA10\n"
+        "             of the volume\n"
+        "  --from, --to  the bars shown, both included (default: all, and the windows' dates)\n"
+        "  --period   day (default), week or month bars\n"
+        "  --adjust   none (default), forward (前复权) or back (后复权), from the ex-rights "
+        "events\n"
+        "             file EVENTS; ex-rights days are marked 除权\n"
+        "  --unit     the yuan a day file's whole numbers count (default: as its name says)\n"
+        "  --log      print the drawings' log lines, as the window appends them to its pages\n";
+    return kUsage;
+}
 
 CommandResult RunChart(Arguments arguments) {
     std::vector<std::string> rest(arguments.begin(), arguments.end());
@@ -210,18 +221,18 @@ CommandResult RunChart(Arguments arguments) {
     if (rest.size() > 1) throw UsageError("unexpected argument '" + rest[1] + "'");
     if (out.empty()) throw UsageError("missing -o OUT.png");
     const auto [width, height] = ParseSize(size);
-    std::optional<DateValue> from, to;
-    if (hasFrom) from = ParseDateArgument(fromText);
-    if (hasTo) to = ParseDateArgument(toText);
-    if (from && to && std::floor(*from) > std::floor(*to))
+    std::optional<int> from, to;
+    if (hasFrom) from = ParseDateArgument(fromText).day;
+    if (hasTo) to = ParseDateArgument(toText).day;
+    if (from && to && *from > *to)
         throw UsageError("--from " + fromText + " is after --to " + toText);
     std::vector<DrawingFigure> figures;
     for (std::size_t k = 0; k < windows.size(); ++k) {
-        const DateValue focal[] = {ParseCalendarDateArgument(windows[k].focal)};
+        const DateTime focal[] = {ParseCalendarDateArgument(windows[k].focal)};
         std::optional<DrawingFigure> figure = DateFigure(windows[k].command, focal, {});
         if (!figure)
-            throw UsageError("unknown date command '" + windows[k].command +
-                             "' (fibonacci, lucas, spiral, carolan, solar-month or stock)");
+            throw UsageError("unknown date command '" + windows[k].command + "' (" +
+                             OneDateCommandNames(", ", " or ") + ")");
         figures.push_back(std::move(*figure));
     }
     const auto levelsCommand = [&](std::size_t k) {
@@ -274,9 +285,8 @@ CommandResult RunChart(Arguments arguments) {
     double first = 0, last = std::max(0, view.barCount() - 1);
     if (from || to) {
         const auto inRange = [&](const DailyBar& bar) {
-            const double day =
-                WholeDays(*TryEncodeDate(bar.date.year, bar.date.month, bar.date.day));
-            return (!from || day >= std::floor(*from)) && (!to || day <= std::floor(*to));
+            const int day = TryEncodeDate(bar.date.year, bar.date.month, bar.date.day).value_or(0);
+            return (!from || day >= *from) && (!to || day <= *to);
         };
         const auto begin = std::find_if(bars.begin(), bars.end(), inRange);
         if (begin == bars.end()) {

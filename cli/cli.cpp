@@ -114,7 +114,7 @@ bool TakeOption(std::vector<std::string>& arguments, std::string_view name, std:
     return true;
 }
 
-double ParseDateArgument(const std::string& text) {
+DateTime ParseDateArgument(const std::string& text) {
     const auto value = ParseIsoDateTime(text);
     if (!value)
         throw UsageError("'" + text +
@@ -122,9 +122,9 @@ double ParseDateArgument(const std::string& text) {
     return *value;
 }
 
-double ParseCalendarDateArgument(const std::string& text) {
-    const double value = ParseDateArgument(text);
-    const CivilDate date = DecodeDate(value);
+DateTime ParseCalendarDateArgument(const std::string& text) {
+    const DateTime value = ParseDateArgument(text);
+    const CivilDate date = DecodeDate(value.day);
     if (CalendarKindOf(date.year, date.month, date.day) == CalendarKind::Skipped)
         throw UsageError("'" + text +
                          "' did not exist: the calendar went from 1582-10-04 to 1582-10-15");

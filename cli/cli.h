@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/output.h"
+#include "platform/date_value.h"
 
 namespace tarnvik::cli {
 
@@ -83,11 +84,11 @@ bool WantsHelp(Arguments arguments);
 bool TakeOption(std::vector<std::string>& arguments, std::string_view name, std::string& value);
 
 // Reads a DATE argument (YYYY-MM-DD, YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS, years 1 to 9999)
-// as a date value with its time of day; throws UsageError for anything else.
-double ParseDateArgument(const std::string& text);
+// as a day with its time of day; throws UsageError for anything else.
+DateTime ParseDateArgument(const std::string& text);
 
 // A DATE argument as the calendar reads it: Julian before 1582-10-15, so the ten days the
 // reform skipped (1582-10-05..14) never existed and are bad usage as well.
-double ParseCalendarDateArgument(const std::string& text);
+DateTime ParseCalendarDateArgument(const std::string& text);
 
 }  // namespace tarnvik::cli

@@ -6,7 +6,7 @@ namespace tarnvik::cli {
 std::span<const Command> Commands() {
     static const Command kCommands[] = {
         {"price", kPriceUsage, RunPrice},
-        {"project", kProjectUsage, RunProject},
+        {"project", ProjectUsage(), RunProject},
         {"lunar", kLunarUsage, nullptr, RunLunar},
         {"terms", kTermsUsage, RunTerms},
         {"day", kDayUsage, RunDay},
@@ -14,12 +14,12 @@ std::span<const Command> Commands() {
         // Beyond the window's pages.
         {"quotes", kQuotesUsage, nullptr, RunQuotes},
 #if TARNVIK_CLI_CHART
-        {"chart", kChartUsage, RunChart},
+        {"chart", ChartUsage(), RunChart},
 #endif
         {"pnl", kPnlUsage, RunPnl},
         {"turns", kTurnsUsage, RunTurns},
-        {"score", kScoreUsage, RunScore},
-        {"scan", kScanUsage, RunScan},
+        {"score", ScoreUsage(), RunScore},
+        {"scan", ScanUsage(), RunScan},
     };
     return kCommands;
 }

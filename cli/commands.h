@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "cli/cli.h"
@@ -16,7 +17,7 @@ CommandResult RunLunar(Arguments arguments, LineSink& lines);
 extern const std::string_view kTermsUsage;
 CommandResult RunTerms(Arguments arguments);
 
-extern const std::string_view kProjectUsage;
+const std::string& ProjectUsage();  // names the date commands of the table
 CommandResult RunProject(Arguments arguments);
 
 extern const std::string_view kDayUsage;
@@ -31,16 +32,16 @@ CommandResult RunPnl(Arguments arguments);
 extern const std::string_view kQuotesUsage;
 CommandResult RunQuotes(Arguments arguments, LineSink& lines);
 
-extern const std::string_view kChartUsage;
+const std::string& ChartUsage();  // names the date commands of the table
 CommandResult RunChart(Arguments arguments);
 
 extern const std::string_view kTurnsUsage;
 CommandResult RunTurns(Arguments arguments);
 
-extern const std::string_view kScoreUsage;
+const std::string& ScoreUsage();  // names the date commands of the table
 CommandResult RunScore(Arguments arguments);
 
-extern const std::string_view kScanUsage;
+const std::string& ScanUsage();  // names the date commands of the table
 CommandResult RunScan(Arguments arguments);
 
 }  // namespace tarnvik::cli

@@ -15,7 +15,7 @@ const std::string_view kDayUsage =
 CommandResult RunDay(Arguments arguments) {
     if (arguments.empty()) throw UsageError("missing DATE");
     if (arguments.size() > 1) throw UsageError("unexpected argument '" + arguments[1] + "'");
-    const DayInfo record = DayInfoOf(DecodeDate(ParseCalendarDateArgument(arguments[0])));
+    const DayInfo record = DayInfoOf(DecodeDate(ParseCalendarDateArgument(arguments[0]).day));
 
     const std::pair<const char*, const std::string*> fields[] = {
         {"SolarTermText", &record.SolarTermText},

@@ -20,9 +20,9 @@ const std::string_view kLunarUsage =
 
 namespace {
 
-std::string LunarLine(DateValue value) {
-    // The triple of the value, read as the engine reads it (Julian before 1582-10-15).
-    const CivilDate date = DecodeDate(value);
+std::string LunarLine(int day) {
+    // The triple of the day, read as the engine reads it (Julian before 1582-10-15).
+    const CivilDate date = DecodeDate(day);
     char line[64];
     if (const std::optional<LunarDate> lunar = SolarToLunar(date.year, date.month, date.day))
         std::snprintf(line, sizeof line, "%04d-%02d-%02d\t%d\t%d\t%d\t%d", date.year, date.month,
@@ -42,8 +42,8 @@ CommandResult RunLunar(Arguments arguments, LineSink& lines) {
     if (hasFrom || hasTo) {
         if (!hasFrom || !hasTo) throw UsageError("a range needs both --from DATE and --to DATE");
         if (!rest.empty()) throw UsageError("unexpected argument '" + rest.front() + "'");
-        const int first = WholeDays(ParseCalendarDateArgument(from));
-        const int last = WholeDays(ParseCalendarDateArgument(to));
+        const int first = ParseCalendarDateArgument(from).day;
+        const int last = ParseCalendarDateArgument(to).day;
         if (first > last) throw UsageError("--from " + from + " is after --to " + to);
         // The days that existed: the ten the 1582 reform skipped are left out.
         for (int day = first; day <= last; ++day) {
@@ -54,11 +54,11 @@ CommandResult RunLunar(Arguments arguments, LineSink& lines) {
         return {};
     }
     if (rest.empty()) throw UsageError("missing DATE");
-    std::vector<DateValue> dates;
+    std::vector<int> days;
     for (const std::string& text : rest)
-        dates.push_back(ParseCalendarDateArgument(text));
-    for (const DateValue value : dates)
-        lines.Add(LunarLine(value));
+        days.push_back(ParseCalendarDateArgument(text).day);
+    for (const int day : days)
+        lines.Add(LunarLine(day));
     return {};
 }
 

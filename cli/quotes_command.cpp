@@ -7,7 +7,7 @@
 #include "cli/bar_options.h"
 #include "cli/commands.h"
 #include "platform/date_value.h"
-#include "quotes/decimal_text.h"
+#include "platform/number_format.h"
 #include "quotes/price_unit.h"
 #include "quotes/quotes_reader.h"
 
@@ -54,8 +54,8 @@ CommandResult RunQuotes(Arguments arguments, LineSink& lines) {
     const bool hasTo = TakeOption(rest, "--to", toText);
     const BarOptions barOptions = TakeBarOptions(rest);
     CivilDate from{kMinYear, 1, 1}, to{kMaxYear, 12, 31};
-    if (hasFrom) from = DecodeDate(ParseDateArgument(fromText));
-    if (hasTo) to = DecodeDate(ParseDateArgument(toText));
+    if (hasFrom) from = DecodeDate(ParseDateArgument(fromText).day);
+    if (hasTo) to = DecodeDate(ParseDateArgument(toText).day);
     if (DateKey(from) > DateKey(to))
         throw UsageError("--from " + fromText + " is after --to " + toText);
     if (rest.empty()) throw UsageError("missing FILE");

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "cli/focal_command_name.h"
+#include "cli/date_command_names.h"
 #include "cli/output.h"
 #include "cli/zigzag_input.h"
 #include "quotes/quotes_reader.h"
@@ -16,7 +16,9 @@
 
 namespace tarnvik::cli {
 
-const std::string_view kScanUsage =
+namespace {
+
+constexpr std::string_view kUsageHead =
     "tarnvik-cli scan FOLDER --zigzag PCT [--within N] [--near PCT] [--command NAME]\n"
     "  The stocks of a whole market folder whose last close sits near a golden-section level of\n"
     "  their last swing with a time window due: every .day file under FOLDER, at any depth, in\n"
@@ -30,10 +32,7 @@ const std::string_view kScanUsage =
     "  --zigzag   the reversal in percent, above 0 and below 100\n"
     "  --within   weekdays after the last bar within which a window is due (default 5)\n"
     "  --near     the largest distance of the close from its nearest level, in percent of the\n"
-    "             close (default 1.0)\n"
-    "  --command  fibonacci, lucas, spiral, carolan or solar-month (default fibonacci)\n";
-
-namespace {
+    "             close (default 1.0)\n";
 
 constexpr int kDefaultWithin = 5;
 constexpr double kDefaultNear = 1.0;
@@ -89,6 +88,13 @@ class TerminalProgress {
 };
 
 }  // namespace
+
+const std::string& ScanUsage() {
+    static const std::string kUsage = std::string(kUsageHead) + "  --command  " +
+                                      DateCommandNames(true, ", ", " or ") + " (default " +
+                                      std::string(ScanSettings{}.command->name) + ")\n";
+    return kUsage;
+}
 
 CommandResult RunScan(Arguments arguments) {
     std::vector<std::string> rest(arguments.begin(), arguments.end());

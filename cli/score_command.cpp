@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "cli/focal_command_name.h"
+#include "cli/date_command_names.h"
 #include "cli/zigzag_input.h"
 #include "quotes/quotes_reader.h"
 #include "turns/score_figures.h"
@@ -13,7 +13,9 @@
 
 namespace tarnvik::cli {
 
-const std::string_view kScoreUsage =
+namespace {
+
+constexpr std::string_view kUsageHead =
     "tarnvik-cli score FILE --zigzag PCT [--tolerance K] [--command NAME ...] "
     "[--period day|week|month] [--adjust none|forward|back --events EVENTS] [--unit 0.01|0.001]\n"
     "  How well the time windows of the focal date commands met the turning points of a\n"
@@ -24,26 +26,16 @@ const std::string_view kScoreUsage =
     "  (the share of days in a window: the hit rate of days picked at random), lift (hit rate /\n"
     "  coverage) and p-value (the chance of as many hits by luck); - where it cannot be computed.\n"
     "  --zigzag     the reversal in percent, above 0 and below 100\n"
-    "  --tolerance  bars either side of a projected date, a whole number (default 2)\n"
-    "  --command    one or more of fibonacci, lucas, spiral, carolan, solar-month (default: all\n"
-    "               five, in this order)\n"
+    "  --tolerance  bars either side of a projected date, a whole number (default 2)\n";
+constexpr std::string_view kUsageTail =
     "  --unit       the yuan a day file's whole numbers count (default: from the file name)\n"
     "  --period, --adjust, --events  the bars as quotes gives them\n";
 
-namespace {
-
-constexpr std::string_view kAllCommands[] = {"fibonacci", "lucas", "spiral", "carolan",
-                                             "solar-month"};
 constexpr int kDefaultTolerance = 2;
 
-struct NamedCommand {
-    std::string name;
-    FocalCommand command;
-};
-
 // Every --command takes the names after it up to the next option.
-std::vector<NamedCommand> TakeCommands(std::vector<std::string>& rest) {
-    std::vector<NamedCommand> commands;
+std::vector<DateCommand> TakeCommands(std::vector<std::string>& rest) {
+    std::vector<DateCommand> commands;
     for (auto it = std::find(rest.begin(), rest.end(), "--command"); it != rest.end();
          it = std::find(it, rest.end(), "--command")) {
         auto last = std::next(it);
@@ -51,17 +43,15 @@ std::vector<NamedCommand> TakeCommands(std::vector<std::string>& rest) {
             ++last;
         if (last == std::next(it)) throw UsageError("option --command needs a name");
         for (auto name = std::next(it); name != last; ++name) {
-            NamedCommand named{*name, FocalCommandNamed(*name)};
-            if (std::any_of(commands.begin(), commands.end(),
-                            [&](const NamedCommand& c) { return c.command == named.command; }))
+            const DateCommand named = FocalCommandNamed(*name);
+            if (std::find(commands.begin(), commands.end(), named) != commands.end())
                 throw UsageError("command '" + *name + "' named twice");
-            commands.push_back(std::move(named));
+            commands.push_back(named);
         }
         it = rest.erase(it, last);
     }
     if (commands.empty())
-        for (const std::string_view name : kAllCommands)
-            commands.push_back({std::string(name), FocalCommandNamed(std::string(name))});
+        commands.assign(std::begin(kAllFocalCommands), std::end(kAllFocalCommands));
     return commands;
 }
 
@@ -81,23 +71,28 @@ int TakeTolerance(std::vector<std::string>& rest) {
 
 }  // namespace
 
+const std::string& ScoreUsage() {
+    static const std::string kUsage = std::string(kUsageHead) + "  --command    one or more of " +
+                                      DateCommandNames(true, ", ", ", ") +
+                                      " (default: all,\n               in this order)\n" +
+                                      std::string(kUsageTail);
+    return kUsage;
+}
+
 CommandResult RunScore(Arguments arguments) {
     std::vector<std::string> rest(arguments.begin(), arguments.end());
-    const std::vector<NamedCommand> named = TakeCommands(rest);
+    const std::vector<DateCommand> commands = TakeCommands(rest);
     const int tolerance = TakeTolerance(rest);
     const ZigzagRead read = ReadZigzagInput(std::move(rest));
     if (read.failure.exitCode != 0) return read.failure;
 
-    std::vector<FocalCommand> commands;
-    for (const NamedCommand& n : named)
-        commands.push_back(n.command);
     const std::vector<CommandScore> scores =
         ScoreTimeWindows(read.input.series.bars, read.input.zigzag.pivots, tolerance, commands)
             .value();
 
     CommandResult result;
     for (std::size_t i = 0; i < scores.size(); ++i) {
-        std::string line = named[i].name;
+        std::string line(scores[i].command->name);
         for (const std::string& figure : ScoreFigures(scores[i]))
             line += "\t" + figure;
         result.lines.push_back(std::move(line));

@@ -3,7 +3,7 @@
 
 #include "cli/commands.h"
 #include "cli/zigzag_input.h"
-#include "quotes/decimal_text.h"
+#include "platform/number_format.h"
 #include "quotes/quotes_reader.h"
 
 namespace tarnvik::cli {

@@ -19,6 +19,7 @@
 #include "chart/label_layout.h"
 #include "chart/readout.h"
 #include "fuzz_check.h"
+#include "projections/date_commands.h"
 #include "quotes/quotes_reader.h"
 #include "widgets/chart_painter.h"
 
@@ -129,8 +130,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(levels.outcome != PriceOutcome::Kind::kError);
     const std::size_t picked = steering[5] * bars.size() / 256;
     const CivilDate d = bars[picked].date;
-    const Drawing windows =
-        DrawFocalCommand(FocalCommand::kFibonacci, *TryEncodeDate(d.year, d.month, d.day));
+    const Drawing windows = DrawDateCommand(
+        {DateCommandNamed("fibonacci"), {*TryEncodeDate(d.year, d.month, d.day), 0}});
     FUZZ_CHECK(!ReadoutParts(bars, picked, decimals).empty());
 
     std::vector<double> prices;

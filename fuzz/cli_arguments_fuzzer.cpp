@@ -57,8 +57,9 @@ bool IsLongRun(const std::vector<std::string>& arguments) {
 
 void CheckDate(const std::string& text) {
     try {
-        const double value = tarnvik::cli::ParseDateArgument(text);
-        FUZZ_CHECK(value == value);
+        const tarnvik::DateTime value = tarnvik::cli::ParseDateArgument(text);
+        FUZZ_CHECK(tarnvik::DecodeDate(value.day).year != 0);
+        FUZZ_CHECK(value.millisecond >= 0 && value.millisecond < tarnvik::kMillisecondsPerDay);
         // Only the three documented forms are dates.
         FUZZ_CHECK(text.size() == 10 || text.size() == 16 || text.size() == 19);
     } catch (const tarnvik::cli::UsageError&) {

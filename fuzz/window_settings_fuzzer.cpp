@@ -67,6 +67,11 @@ void CheckValues(const tarnvik::WindowState& state) {
         texts.shares = "100";
         FUZZ_CHECK(std::holds_alternative<tarnvik::PositionInputs>(ReadPositionTexts(texts)));
     }
+    if (state.chart.size)
+        FUZZ_CHECK(state.chart.size->width() >= 1 && state.chart.size->height() >= 1 &&
+                   state.chart.size->width() <= 16384 && state.chart.size->height() <= 16384);
+    FUZZ_CHECK(state.chart.recentFiles.size() <= tarnvik::kRecentFileCount);
+    FUZZ_CHECK(!state.chart.recentFiles.contains(QString()));
 }
 
 }  // namespace

@@ -13,9 +13,8 @@ std::string ZeroPadded(int value, int width) {
 
 }  // namespace
 
-std::string FormatDate(std::string_view pattern, DateValue value) {
-    const CivilDate date = DecodeDate(value);
-    // A value outside the years 1..9999 names no day: its digits show as dashes.
+std::string FormatDate(std::string_view pattern, const CivilDate& date) {
+    // A date outside the years 1..9999 names no day: its digits show as dashes.
     const bool named = date.year != 0;
     std::string text;
     for (std::size_t i = 0; i < pattern.size();) {

@@ -11,7 +11,6 @@ namespace {
 
 // Days from 1970-01-01 to 1899-12-30, the zero of a date value.
 constexpr int kEpochShift = -25569;
-constexpr double kMillisecondsPerDay = 86'400'000.0;
 
 // Howard Hinnant's civil-from-days / days-from-civil, proleptic Gregorian.
 constexpr long long DaysFromCivil(long long y, unsigned m, unsigned d) {
@@ -51,71 +50,67 @@ int DaysInMonth(int year, int month) {
     return month == 2 && IsLeapYear(year) ? 29 : kLengths[month - 1];
 }
 
-int WholeDays(DateValue value) {
-    if (!(std::abs(value) < 3.0e9)) return 0;  // NaN or far outside any date
-    return static_cast<int>(std::trunc(value));
-}
-
-std::optional<DateValue> TryEncodeDate(int year, int month, int day) {
+std::optional<int> TryEncodeDate(int year, int month, int day) {
     if (year < kMinYear || year > kMaxYear || day < 1 || day > DaysInMonth(year, month))
         return std::nullopt;
-    return static_cast<DateValue>(
+    return static_cast<int>(
         DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
         kEpochShift);
 }
 
-std::optional<DateValue> TryEncodeTime(int hour, int minute, int second, int millisecond) {
+std::optional<std::int32_t> TryEncodeTime(int hour, int minute, int second, int millisecond) {
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 ||
         millisecond < 0 || millisecond > 999)
         return std::nullopt;
-    const double ms = ((hour * 60.0 + minute) * 60.0 + second) * 1000.0 + millisecond;
-    return ms / kMillisecondsPerDay;
+    return ((hour * 60 + minute) * 60 + second) * 1000 + millisecond;
 }
 
-DateValue ComposeDateTime(DateValue day, DateValue timeOfDay) {
-    return day < 0 ? day - timeOfDay : day + timeOfDay;
+CivilDate DecodeDate(int day) {
+    if (day < kFirstDay || day > kLastDay) return {};
+    return CivilFromDays(static_cast<long long>(day) + kEpochShift);
 }
 
-CivilDate DecodeDate(DateValue value) {
-    if (!(std::abs(value) < 3.0e9)) return {};
-    const long long days = static_cast<long long>(std::trunc(value));
-    if (days < kFirstDay || days > kLastDay) return {};
-    return CivilFromDays(days + kEpochShift);
-}
-
-TimeOfDay DecodeTime(DateValue value) {
-    if (!std::isfinite(value)) return {};
-    double fraction = std::abs(value - std::trunc(value));
-    auto ms = static_cast<long long>(std::llround(fraction * kMillisecondsPerDay));
-    if (ms >= 86'400'000) ms = 86'399'999;
+TimeOfDay DecodeTime(std::int32_t millisecond) {
+    std::int32_t ms = std::clamp(millisecond, std::int32_t{0}, kMillisecondsPerDay - 1);
     TimeOfDay t;
-    t.millisecond = static_cast<int>(ms % 1000);
+    t.millisecond = ms % 1000;
     ms /= 1000;
-    t.second = static_cast<int>(ms % 60);
+    t.second = ms % 60;
     ms /= 60;
-    t.minute = static_cast<int>(ms % 60);
-    t.hour = static_cast<int>(ms / 60);
+    t.minute = ms % 60;
+    t.hour = ms / 60;
     return t;
 }
 
-Weekday DayOfTheWeek(DateValue value) {
+double SerialOf(DateTime value) {
+    return value.day + value.millisecond / static_cast<double>(kMillisecondsPerDay);
+}
+
+DateTime DateTimeOfSerial(double serial) {
+    // No projection comes near the ends of int; what would pass them stays there.
+    if (!std::isfinite(serial)) return {};
+    const double days = std::floor(std::clamp(serial, -2.0e9, 2.0e9));
+    const long long ms = std::llround((serial - days) * kMillisecondsPerDay);
+    return {static_cast<int>(days),
+            static_cast<std::int32_t>(std::clamp<long long>(ms, 0, kMillisecondsPerDay - 1))};
+}
+
+Weekday DayOfTheWeek(int day) {
     // 1899-12-30 was a Saturday.
-    const long long days = WholeDays(value);
-    long long w = (days + 6) % 7;
+    int w = (day + 6) % 7;
     if (w < 0) w += 7;
     return static_cast<Weekday>(w);
 }
 
-int IsoWeekOf(DateValue value) {
-    const long long days = WholeDays(value);
+int IsoWeekOf(int day) {
     // The Thursday of this week decides the week's year.
-    const long long thursday = days - DaysSinceMonday(DayOfTheWeek(value)) + 3;
+    const long long thursday = static_cast<long long>(day) - DaysSinceMonday(DayOfTheWeek(day)) + 3;
     const CivilDate thursdayDate = CivilFromDays(thursday + kEpochShift);
     const long long yearStart = DaysFromCivil(thursdayDate.year, 1, 1) - kEpochShift;
     return static_cast<int>((thursday - yearStart) / 7 + 1);
 }
 
-DateValue NowLocal() {
+DateTime NowLocal() {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
@@ -127,10 +122,9 @@ DateValue NowLocal() {
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
         1000;
-    const DateValue day = *TryEncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-    return ComposeDateTime(day,
-                           *TryEncodeTime(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59),
-                                          static_cast<int>(ms < 0 ? 0 : ms)));
+    return {*TryEncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday),
+            *TryEncodeTime(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59),
+                           static_cast<int>(ms < 0 ? 0 : ms))};
 }
 
 namespace {
@@ -145,7 +139,7 @@ bool ReadFixedDigits(std::string_view text, std::size_t pos, std::size_t count, 
 
 }  // namespace
 
-std::optional<DateValue> ParseIsoDateTime(std::string_view text) {
+std::optional<DateTime> ParseIsoDateTime(std::string_view text) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     if (text.size() != 10 && text.size() != 16 && text.size() != 19) return std::nullopt;
     if (!ReadFixedDigits(text, 0, 4, year) || text[4] != '-' ||
@@ -162,7 +156,7 @@ std::optional<DateValue> ParseIsoDateTime(std::string_view text) {
     const auto date = TryEncodeDate(year, month, day);
     const auto time = TryEncodeTime(hour, minute, second);
     if (!date || !time) return std::nullopt;
-    return ComposeDateTime(*date, *time);
+    return DateTime{*date, *time};
 }
 
 }  // namespace tarnvik

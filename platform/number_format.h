@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace tarnvik {
@@ -22,6 +23,17 @@ std::string FormatGeneral(double value);
 // ",.00": two decimals, integer part grouped by three, nothing before the point when the
 // integer part is zero ("2,428.88", "29.53", ".00").
 std::string FormatThousands(double value);
+
+// C's printf "%.Nf" in the C locale: the exact binary value rounded to `decimals`, as the
+// companion prints the scan's levels and the score's figures ("16.180", "0.2500").
+std::string FormatExactFixed(double value, int decimals);
+
+// The shortest decimal text that reads back as exactly `value`, written out without an exponent:
+// 7.04, 1000000, 0.00001. For finite values.
+std::string ShortestDecimal(double value);
+
+// Hundredths as a number with two decimals: "9.84", "-4.84"; fen as yuan.
+std::string FormatHundredths(std::int64_t hundredths);
 
 // A volume or an amount as Chinese terminals show it: below ten thousand the whole number
 // ("9876"), then in 万 with one decimal ("1942.6万" for 19426455), from a hundred million in 亿

@@ -4,6 +4,8 @@
 #include <compare>
 #include <iterator>
 
+#include "platform/number_format.h"
+
 namespace tarnvik {
 namespace {
 
@@ -323,13 +325,6 @@ PositionTexts DefaultRateTexts() {
     texts.stampDuty = "0.0005";
     texts.transferFee = "0.00001";
     return texts;
-}
-
-std::string FormatHundredths(std::int64_t hundredths) {
-    const std::int64_t magnitude = hundredths < 0 ? -hundredths : hundredths;
-    std::string fraction = std::to_string(magnitude % 100);
-    if (fraction.size() < 2) fraction.insert(0, 1, '0');
-    return (hundredths < 0 ? "-" : "") + std::to_string(magnitude / 100) + "." + fraction;
 }
 
 std::string FormatFen(std::int64_t fen) {

@@ -91,7 +91,4 @@ PositionTexts DefaultRateTexts();
 // Fen as yuan with two decimals: "-12.05".
 std::string FormatFen(std::int64_t fen);
 
-// Hundredths as a number with two decimals: "9.84", "-4.84".
-std::string FormatHundredths(std::int64_t hundredths);
-
 }  // namespace tarnvik

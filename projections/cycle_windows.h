@@ -1,30 +1,25 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
-#include "platform/date_value.h"
+#include "projections/projected_dates.h"
 
+// 大盘推演 and 个股推演: the marks 0, 14, 28 and 42 days into sixty-day cycles, each moved off
+// the weekend and printed with its lunar date.
 namespace tarnvik {
 
-// 大盘推演: 151 sixty-day cycles from the index base date 1991-01-30, 758 lines.
-std::vector<std::string> IndexCycleWindows();
+// 大盘推演: 151 cycles from the index base date 1991-01-30; the run's dates are not read.
+std::vector<ProjectedDate> IndexCycleDates(const DateCommandRun& run);
+// 758 lines.
+std::vector<std::string> IndexCycleLines(const DateCommandRun& run,
+                                         std::span<const ProjectedDate> dates);
 
-// One mark of a sixty-day cycle: cycle 0.., the mark 0, 14, 28 or 42 days into it, and the
-// weekend-shifted date its line prints.
-struct CycleDate {
-    int cycle;
-    int mark;
-    DateValue date;
-};
-
-// The dates of 大盘推演 in the order its lines print them.
-std::vector<CycleDate> IndexCycleDates();
-
-// The dates of 个股推演 in the order its lines print them.
-std::vector<CycleDate> StockCycleDates(DateValue start);
-
-// 个股推演: 11 sixty-day cycles from the picked date, 56 lines.
-std::vector<std::string> StockCycleWindows(DateValue start);
+// 个股推演: 11 cycles from the run's first date.
+std::vector<ProjectedDate> StockCycleDates(const DateCommandRun& run);
+// 56 lines.
+std::vector<std::string> StockCycleLines(const DateCommandRun& run,
+                                         std::span<const ProjectedDate> dates);
 
 }  // namespace tarnvik

@@ -6,37 +6,37 @@
 #include <vector>
 
 #include "platform/date_value.h"
+#include "projections/focal_settings.h"
+#include "projections/projected_dates.h"
+#include "projections/trading_day.h"
 
+// The focal commands of the spiral-calendar page: terms n before and after a focal date, each
+// at its own distance and moved off the weekend.
 namespace tarnvik {
 
-// What distinguishes one focal command from another.
-struct FocalSettings {
-    bool leadingEmptyLine;
-    std::span<const std::string_view> titleLines;
-    int lastTerm;                       // N: terms N..2 before the focal date, 2..N after it
-    double (*projectionOffset)(int n);  // days from the focal date for term n
-    std::string_view earlierHeading;    // "向前推算" or "向前推算："
-    bool emptyLineAfterEarlierHeading;
-    bool emptyLineAfterLaterHeading;
-};
-
-// "F 2 距焦点 1.00 天的时间为 2013年05月16日  星期四"
-std::string FocalLine(int n, double distance, DateValue date);
-
-// One projected date as its line prints it: term n, distance from the focal date in days and
-// the weekend-shifted date.
+// One term's date: term n, its distance from the focal date in days and where it lands, moved
+// off the weekend. Terms lie a fractional number of days away: from the focal point in time,
+// its time of day included.
 struct FocalDate {
     int n;
     double distance;
-    DateValue date;
-    bool earlier;  // before the focal date
+    TradingMoment at;
 };
 
-// The projected dates in the order the lines print them (see FocalProjection).
-std::vector<FocalDate> FocalDates(DateValue f, const FocalSettings& settings);
+// The earlier terms from the farthest in, then the later ones from the nearest out, as the
+// lines print them: without their texts, for callers that need only the dates.
+std::vector<FocalDate> FocalDates(DateTime focal, const FocalSettings& settings);
 
-// Projected dates before and after the focal date f, each moved off the weekend, the earlier
-// ones from the farthest in, the later ones from the nearest out.
-std::vector<std::string> FocalProjection(DateValue f, const FocalSettings& settings);
+// "F 2 距焦点 1.00 天的时间为 2013年05月16日  星期四", from the term, its distance and the
+// printed date and weekday.
+std::string FocalLine(int n, double distance, const CivilDate& date, const std::string& weekday);
+
+// The projected dates of a run of a focal command, labelled "F 2" .. "F18", from the run's
+// first date.
+std::vector<ProjectedDate> FocalProjectedDates(const DateCommandRun& run);
+
+// The titles, the focal date's heading and the earlier and later dates under their headings.
+std::vector<std::string> FocalLines(const DateCommandRun& run,
+                                    std::span<const ProjectedDate> dates);
 
 }  // namespace tarnvik

@@ -24,23 +24,27 @@ std::string LunarMonthName(int lunarMonth) {
     return std::string(kLunarMonthNames[static_cast<std::size_t>(lunarMonth - 1)]);
 }
 
-std::string ProjectedWeekdayName(DateValue date) {
-    if (DecodeDate(date).year == 0) return "-";
-    return WeekdayName(WeekdayOf(date));
+std::string ProjectedWeekdayText(const PrintedDay& day) {
+    if (day.date.year == 0) return "星期-";
+    return "星期" + WeekdayName(day.weekday);
 }
 
-std::string LunarDateText(DateValue date) {
-    const CivilDate day = DecodeDate(date);
+std::string LunarDateText(const PrintedDay& day) {
+    const CivilDate& date = day.date;
     const std::optional<LunarDate> lunar =
-        day.year != 0 ? SolarToLunar(day.year, day.month, day.day) : std::nullopt;
+        date.year != 0 ? SolarToLunar(date.year, date.month, date.day) : std::nullopt;
     if (!lunar) return "----";
     return FormatInt(lunar->year, 4) + "年 " + LunarMonthName(lunar->month) + " " +
            LunarDayName(lunar->day);
 }
 
-std::string LunarDateLine(DateValue date) {
-    return FormatDate("yyyy 年 mm月 dd日", date) + " (农历 " + LunarDateText(date) + "  星期" +
-           ProjectedWeekdayName(date) + " )";
+std::string LunarDateLine(const CivilDate& date, const std::string& lunarDate,
+                          const std::string& weekday) {
+    return FormatDate("yyyy 年 mm月 dd日", date) + " (农历 " + lunarDate + "  " + weekday + " )";
+}
+
+std::string LunarDateLine(const PrintedDay& day) {
+    return LunarDateLine(day.date, LunarDateText(day), ProjectedWeekdayText(day));
 }
 
 }  // namespace tarnvik

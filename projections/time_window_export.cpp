@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/date_value.h"
+#include "projections/date_commands.h"
 #include "projections/icalendar_text.h"
 
 namespace tarnvik {
@@ -18,9 +19,10 @@ bool NamesADay(const ProjectedDate& d) {
     return d.day.year != 0;
 }
 
-std::string ShortestText(DateValue value) {
+// A run's date as one number (SerialOf), in the shortest text that reads back to it.
+std::string ShortestText(DateTime value) {
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, SerialOf(value));
     return std::string(buffer, result.ptr);
 }
 
@@ -49,9 +51,9 @@ std::string IsoDay(const CivilDate& day) {
 }
 
 std::string Uid(const DateCommandRun& run, std::size_t index, const CivilDate& day) {
-    const std::string identity = std::string(DateCommandKey(run.command)) + "|" +
-                                 ShortestText(run.first) + "|" + ShortestText(run.second) + "|" +
-                                 std::to_string(index) + "|" + Digits(day);
+    const std::string identity = std::string(run.command->name) + "|" + ShortestText(run.first) +
+                                 "|" + ShortestText(run.second) + "|" + std::to_string(index) +
+                                 "|" + Digits(day);
     char buffer[24];
     std::snprintf(buffer, sizeof buffer, "%016llx",
                   static_cast<unsigned long long>(Fnv1a(identity)));
@@ -59,7 +61,7 @@ std::string Uid(const DateCommandRun& run, std::size_t index, const CivilDate& d
 }
 
 std::string Summary(const DateCommandRun& run, const ProjectedDate& d) {
-    return std::string(DateCommandName(run.command)) + " " + d.label;
+    return std::string(run.command->shortName) + " " + d.label;
 }
 
 void AppendEvent(std::string& file, const DateCommandRun& run, std::size_t index,
@@ -120,7 +122,7 @@ std::string TimeWindowsCsv(std::span<const DateCommandRun> runs) {
         for (const ProjectedDate& d : ProjectedDates(run)) {
             if (!NamesADay(d)) continue;
             file += IsoDay(d.day) + "," + CsvField(d.lunarDate) + "," + CsvField(d.weekday) + "," +
-                    CsvField(DateCommandName(run.command)) + "," + CsvField(d.label) + "\r\n";
+                    CsvField(run.command->shortName) + "," + CsvField(d.label) + "\r\n";
         }
     }
     return file;

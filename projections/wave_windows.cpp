@@ -7,27 +7,30 @@
 
 namespace tarnvik {
 
-std::vector<WaveDate> WaveDates(DateValue start, DateValue end) {
-    std::vector<WaveDate> dates;
+std::vector<ProjectedDate> WaveDates(const DateCommandRun& run) {
+    // Fractions of the span: points in time, the times of day included.
+    const double start = SerialOf(run.first);
+    const double end = SerialOf(run.second);
+    std::vector<ProjectedDate> dates;
+    dates.reserve(kPriceRatios.size());
     for (std::size_t i = 0; i < kPriceRatios.size(); ++i) {
         const double ratio = kPriceRatios[i].ratio;
         // The width is held in single precision: the same value is added and printed.
         const float width = static_cast<float>((end - start) * ratio);
-        dates.push_back({i, width, ratio, ShiftOffWeekend(start + static_cast<double>(width))});
+        const TradingMoment at = TradingMomentOf(start + static_cast<double>(width));
+        ProjectedDate& d =
+            dates.emplace_back(ProjectedDateOf(at.dateTime, at.printed, FormatFixed(ratio, 3)));
+        d.line = "第" + FormatInt(static_cast<long long>(i) + 1, 2) + " 时间位为 " +
+                 FormatDate("yyyy年mm月dd日", d.day) + "  距起点  " + FormatFixed(width, 2) +
+                 "天 （" + d.label + "黄金位）";
     }
     return dates;
 }
 
-std::string WaveLine(const WaveDate& d) {
-    return "第" + FormatInt(static_cast<long long>(d.row) + 1, 2) + " 时间位为 " +
-           FormatDate("yyyy年mm月dd日", d.date) + "  距起点  " + FormatFixed(d.width, 2) + "天 （" +
-           FormatFixed(d.ratio, 3) + "黄金位）";
-}
-
-std::vector<std::string> WaveWindows(DateValue start, DateValue end) {
+std::vector<std::string> WaveLines(const DateCommandRun&, std::span<const ProjectedDate> dates) {
     std::vector<std::string> lines = {"波浪推演……", ""};
-    for (const WaveDate& d : WaveDates(start, end)) {
-        lines.push_back(WaveLine(d));
+    for (const ProjectedDate& d : dates) {
+        lines.push_back(d.line);
         lines.emplace_back();
     }
     lines.emplace_back(" ");

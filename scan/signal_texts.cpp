@@ -1,10 +1,8 @@
 #include "scan/signal_texts.h"
 
-#include <charconv>
 #include <cstdio>
 
 #include "platform/number_format.h"
-#include "quotes/decimal_text.h"
 #include "scan/security_code.h"
 
 namespace tarnvik {
@@ -14,14 +12,6 @@ std::string DateText(const CivilDate& date) {
     char text[16];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
     return text;
-}
-
-// printf's "%.Nf" in the C locale.
-std::string Fixed(double value, int decimals) {
-    char buffer[64];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return std::string(buffer, written.ptr);
 }
 
 }  // namespace
@@ -34,8 +24,8 @@ SignalTexts SignalTextsOf(std::string_view relativePath, const StockSignal& sign
     texts.turn = TurnLetter(signal.end.kind);
     texts.turnDate = DateText(signal.end.date);
     texts.ratio = FormatGeneral(signal.level.ratio);
-    texts.level = Fixed(signal.level.price, 3);
-    texts.distance = Fixed(signal.distancePercent, 2);
+    texts.level = FormatExactFixed(signal.level.price, 3);
+    texts.distance = FormatExactFixed(signal.distancePercent, 2);
     if (signal.windowDay) {
         texts.windowDate = DateText(DecodeDate(*signal.windowDay));
         texts.weekdays = std::to_string(signal.windowWeekdays);

@@ -9,7 +9,7 @@ namespace tarnvik {
 namespace {
 
 int DayOf(const CivilDate& date) {
-    return WholeDays(*TryEncodeDate(date.year, date.month, date.day));
+    return *TryEncodeDate(date.year, date.month, date.day);
 }
 
 SwingEnd EndOf(const TurningPoint& pivot, std::span<const DailyBar> bars) {
@@ -23,7 +23,7 @@ int WeekdaysAfter(int fromDay, int toDay) {
     const int days = toDay - fromDay;
     int weekdays = days / 7 * 5;
     // The days of the last, partial week, walked from the one after fromDay.
-    int sinceMonday = DaysSinceMonday(DayOfTheWeek(static_cast<DateValue>(fromDay)));
+    int sinceMonday = DaysSinceMonday(DayOfTheWeek(fromDay));
     for (int i = 0; i < days % 7; ++i) {
         sinceMonday = (sinceMonday + 1) % 7;
         if (sinceMonday < 5) ++weekdays;

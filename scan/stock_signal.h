@@ -5,7 +5,7 @@
 
 #include "platform/date_value.h"
 #include "price/price_commands.h"
-#include "projections/focal_commands.h"
+#include "projections/date_commands.h"
 #include "quotes/daily_bar.h"
 #include "turns/zigzag.h"
 
@@ -15,8 +15,8 @@ namespace tarnvik {
 // command projects the windows, how many weekdays ahead a window counts as due and how close to
 // a level (in percent of the close) the close must sit.
 struct ScanSettings {
-    double reversal = 0.08;  // the zigzag's fraction: 0.08 for 8 %
-    FocalCommand command = FocalCommand::kFibonacci;
+    double reversal = 0.08;                               // the zigzag's fraction: 0.08 for 8 %
+    DateCommand command = DateCommandNamed("fibonacci");  // a focal one
     int withinWeekdays = 5;
     double nearPercent = 1.0;
 };

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <utility>
 
-#include "quotes/decimal_text.h"
+#include "platform/number_format.h"
 
 namespace tarnvik {
 namespace {

@@ -23,8 +23,8 @@ constexpr PeriodName kPeriodNames[] = {
 // so that a week across New Year stays one week.
 long long PeriodKeyOf(const CivilDate& date, Period period) {
     if (period == Period::kMonth) return date.year * 12LL + date.month;
-    const DateValue day = TryEncodeDate(date.year, date.month, date.day).value_or(0);
-    return WholeDays(day) - DaysSinceMonday(DayOfTheWeek(day));
+    const int day = TryEncodeDate(date.year, date.month, date.day).value_or(0);
+    return day - DaysSinceMonday(DayOfTheWeek(day));
 }
 
 void Extend(DailyBar& grouped, const DailyBar& bar) {

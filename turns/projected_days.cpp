@@ -1,18 +1,19 @@
 #include "turns/projected_days.h"
 
 #include "platform/date_value.h"
-#include "projections/focal_projection.h"
+#include "projections/date_commands.h"
 
 namespace tarnvik {
 
-std::vector<int> ProjectedDaysAfter(FocalCommand command, int focalDay) {
-    // The dates themselves, without the lines' text and lunar dates. A line prints the day its
-    // date value names, the integer part, and dashes beyond the year 9999.
+std::vector<int> ProjectedDaysAfter(DateCommand command, int focalDay) {
+    // The dates themselves, without the lines' text and lunar dates; a line prints dashes
+    // beyond the year 9999.
     std::vector<int> days;
-    for (const FocalDate& date :
-         FocalDates(static_cast<DateValue>(focalDay), SettingsOf(command))) {
-        const int day = WholeDays(date.date);
-        if (day > focalDay && DecodeDate(date.date).year != 0) days.push_back(day);
+    if (command->kind != DateCommandKind::kFocal) return days;
+    const DateTime focal = {focalDay, 0};  // at 00:00
+    for (const FocalDate& date : FocalDates(focal, command->focal)) {
+        const PrintedDay& printed = date.at.printed;
+        if (printed.day > focalDay && printed.date.year != 0) days.push_back(printed.day);
     }
     return days;
 }

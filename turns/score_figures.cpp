@@ -1,18 +1,15 @@
 #include "turns/score_figures.h"
 
-#include <charconv>
 #include <optional>
+
+#include "platform/number_format.h"
 
 namespace tarnvik {
 namespace {
 
-// printf's fixed notation in the C locale: the exact binary value rounded to `decimals`.
+// A figure that cannot be computed prints as "-".
 std::string Fixed(std::optional<double> value, int decimals) {
-    if (!value) return "-";
-    char buffer[64];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, *value, std::chars_format::fixed, decimals);
-    return std::string(buffer, written.ptr);
+    return value ? FormatExactFixed(*value, decimals) : "-";
 }
 
 // A percentage of two counts, rounded once.

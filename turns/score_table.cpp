@@ -6,24 +6,12 @@
 namespace tarnvik {
 namespace {
 
-struct CommandCaption {
-    FocalCommand command;
-    std::string_view caption;
-};
-constexpr CommandCaption kCommandCaptions[] = {
-    {FocalCommand::kFibonacci, "斐波那契"},  {FocalCommand::kLucas, "鲁卡斯"},
-    {FocalCommand::kSpiralTime, "螺旋时间"}, {FocalCommand::kCarolan, "嘉路兰螺旋"},
-    {FocalCommand::kSolarMonth, "节月系"},
-};
-
 constexpr std::string_view kParameterCaptions = "文件,周期,复权,转折阈值 %,容差 K,命令";
 
 }  // namespace
 
-std::string_view ScoreCommandCaption(FocalCommand command) {
-    for (const CommandCaption& c : kCommandCaptions)
-        if (c.command == command) return c.caption;
-    return {};
+std::string_view ScoreCommandCaption(DateCommand command) {
+    return command->shortName;
 }
 
 std::string ScoreCsv(const ScoreParameters& parameters, std::span<const CommandScore> scores) {

@@ -12,7 +12,7 @@ namespace tarnvik {
 // ScoreFigures gives, in its order, and the table as a CSV file.
 
 // "斐波那契", "鲁卡斯", "螺旋时间", "嘉路兰螺旋", "节月系".
-std::string_view ScoreCommandCaption(FocalCommand command);
+std::string_view ScoreCommandCaption(DateCommand command);
 
 inline constexpr std::string_view kScoreColumnCaptions[] = {
     "焦点数", "转折点", "命中", "命中率", "覆盖率 (随机命中率)", "提升倍数", "p值"};

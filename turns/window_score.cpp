@@ -18,13 +18,12 @@ std::vector<int> DayNumbers(std::span<const DailyBar> bars) {
     std::vector<int> days;
     days.reserve(bars.size());
     for (const DailyBar& bar : bars)
-        days.push_back(static_cast<int>(
-            TryEncodeDate(bar.date.year, bar.date.month, bar.date.day).value_or(0)));
+        days.push_back(TryEncodeDate(bar.date.year, bar.date.month, bar.date.day).value_or(0));
     return days;
 }
 
 // The windows of one command as +1 at a window's first bar and -1 after its last.
-void AddWindows(FocalCommand command, const TurningPoint& pivot, const std::vector<int>& days,
+void AddWindows(DateCommand command, const TurningPoint& pivot, const std::vector<int>& days,
                 long long tolerance, std::vector<int>& boundaries) {
     const long long lastBar = static_cast<long long>(days.size()) - 1;
     for (const int day : ProjectedDaysAfter(command, days[static_cast<std::size_t>(pivot.bar)])) {
@@ -58,7 +57,7 @@ void SetFigures(CommandScore& score) {
 std::optional<std::vector<CommandScore>> ScoreTimeWindows(std::span<const DailyBar> bars,
                                                           std::span<const TurningPoint> pivots,
                                                           int tolerance,
-                                                          std::span<const FocalCommand> commands,
+                                                          std::span<const DateCommand> commands,
                                                           const ScoreControl& control) {
     const std::vector<int> days = DayNumbers(bars);
     const int barCount = static_cast<int>(bars.size());
@@ -70,7 +69,7 @@ std::optional<std::vector<CommandScore>> ScoreTimeWindows(std::span<const DailyB
     std::vector<CommandScore> scores;
     std::vector<int> boundaries(bars.size() + 1);
     std::vector<char> covered(bars.size());
-    for (const FocalCommand command : commands) {
+    for (const DateCommand command : commands) {
         CommandScore score;
         score.command = command;
         score.focals = static_cast<int>(pivots.size());

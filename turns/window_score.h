@@ -6,7 +6,7 @@
 #include <stop_token>
 #include <vector>
 
-#include "projections/focal_commands.h"
+#include "projections/date_commands.h"
 #include "quotes/daily_bar.h"
 #include "turns/zigzag.h"
 
@@ -27,7 +27,7 @@ struct BarSpan {
 // shows) and to end at the last bar. The range is the bars after the bar that confirmed the
 // first pivot; the turns are the pivots inside it, the hits those inside a window.
 struct CommandScore {
-    FocalCommand command = FocalCommand::kFibonacci;
+    DateCommand command = DateCommandNamed("fibonacci");
     int focals = 0;                // every pivot
     int turns = 0;                 // pivots in the range
     int hits = 0;                  // of them, those in a window
@@ -54,12 +54,10 @@ struct ScoreControl {
 std::optional<std::vector<CommandScore>> ScoreTimeWindows(std::span<const DailyBar> bars,
                                                           std::span<const TurningPoint> pivots,
                                                           int tolerance,
-                                                          std::span<const FocalCommand> commands,
+                                                          std::span<const DateCommand> commands,
                                                           const ScoreControl& control = {});
 
-// The five focal date commands in the order of their page.
-inline constexpr FocalCommand kAllFocalCommands[] = {
-    FocalCommand::kFibonacci, FocalCommand::kLucas, FocalCommand::kSpiralTime,
-    FocalCommand::kCarolan, FocalCommand::kSolarMonth};
+// The focal date commands in the order of their table: what the score scores unless told.
+inline constexpr auto kAllFocalCommands = kFocalDateCommands;
 
 }  // namespace tarnvik

@@ -178,9 +178,9 @@ void ChineseCalendar::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, backBitmap_);
 }
 
-void ChineseCalendar::setDateValue(DateValue value) {
+void ChineseCalendar::setDateValue(DateTime value) {
     if (value == dateTime_) return;
-    const CivilDate date = DecodeDate(value);
+    const CivilDate date = DecodeDate(value.day);
     if (date.year < kFirstYear || date.year > kLastYear) return;
     // The calendar shows the days as they were: the ten the 1582 reform skipped have no cell.
     if (CalendarKindOf(date.year, date.month, date.day) == CalendarKind::Skipped) return;
@@ -189,7 +189,7 @@ void ChineseCalendar::setDateValue(DateValue value) {
 }
 
 void ChineseCalendar::refill() {
-    month_ = ComputeMonth(dateTime_, look_.cellColours);
+    month_ = ComputeMonth(dateTime_.day, look_.cellColours);
     if (!marks_.empty()) MarkMonth(month_, marks_);
     yearSpin_->setPosition(month_.Year);
     monthSpin_->setPosition(month_.Month);

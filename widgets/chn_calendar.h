@@ -28,7 +28,6 @@ class UpDownArrows;
 // popupMenu, whose items are named too (see calendar_menus.h).
 class ChineseCalendar : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(double dateValue READ dateValue WRITE setDateValue NOTIFY changed)
     Q_PROPERTY(bool marksVisible READ marksVisible WRITE setMarksVisible NOTIFY marksVisibleChanged)
 
   public:
@@ -37,8 +36,8 @@ class ChineseCalendar : public QWidget {
 
     // The selected date and time. A date outside the years 1 to 2100, or one of the ten days the
     // 1582 reform skipped, is refused.
-    DateValue dateValue() const { return dateTime_; }
-    void setDateValue(DateValue value);
+    DateTime dateValue() const { return dateTime_; }
+    void setDateValue(DateTime value);
     // The month shown, as it is drawn: cells 1 to 42, week numbers, title and summary texts.
     const MonthModel& shownMonth() const { return month_; }
 
@@ -101,7 +100,7 @@ class ChineseCalendar : public QWidget {
     void titlePartClicked(QObject* part, Qt::MouseButton button);
 
     CalendarLook look_;
-    DateValue dateTime_ = 0;
+    DateTime dateTime_;
     MonthModel month_;
     DayMarks marks_;
     bool marksVisible_ = true;

@@ -18,12 +18,14 @@
 namespace tarnvik {
 namespace {
 
-// The day d of the month, or the month's last day when it is shorter (the last day before the
-// 1582 reform for a day it skipped); nothing when the year cannot be encoded.
-std::optional<DateValue> DayKept(int year, int month, int day) {
+// The day d of the month at 00:00 (a step drops the time of day), or the month's last day when
+// it is shorter (the last day before the 1582 reform for a day it skipped); nothing when the
+// year cannot be encoded.
+std::optional<DateTime> DayKept(int year, int month, int day) {
     for (int d = day; d >= 1; --d) {
         if (CalendarKindOf(year, month, d) == CalendarKind::Skipped) continue;
-        if (const std::optional<DateValue> value = TryEncodeDate(year, month, d)) return value;
+        if (const std::optional<int> serial = TryEncodeDate(year, month, d))
+            return DateTime{*serial, 0};
     }
     return std::nullopt;
 }
@@ -35,7 +37,7 @@ void ChineseCalendar::goToday() {
 }
 
 void ChineseCalendar::monthStep() {
-    const CivilDate date = DecodeDate(dateTime_);
+    const CivilDate date = DecodeDate(dateTime_.day);
     int year = date.year;
     // Positions 0 and 13 carry the step into the previous or next year.
     if (monthSpin_->position() == 13) {
@@ -48,17 +50,17 @@ void ChineseCalendar::monthStep() {
         monthSpin_->setPosition(12);
     }
     // A step before January of year 1 finds no day and is refused like one after December 2100.
-    const std::optional<DateValue> target = DayKept(year, monthSpin_->position(), date.day);
+    const std::optional<DateTime> target = DayKept(year, monthSpin_->position(), date.day);
     if (target) setDateValue(*target);
     // A date refused leaves the spinners showing the kept month.
-    const CivilDate shown = DecodeDate(dateTime_);
+    const CivilDate shown = DecodeDate(dateTime_.day);
     yearSpin_->setPosition(shown.year);
     monthSpin_->setPosition(shown.month);
 }
 
 void ChineseCalendar::yearStep() {
-    const CivilDate date = DecodeDate(dateTime_);
-    const std::optional<DateValue> target = DayKept(yearSpin_->position(), date.month, date.day);
+    const CivilDate date = DecodeDate(dateTime_.day);
+    const std::optional<DateTime> target = DayKept(yearSpin_->position(), date.month, date.day);
     setDateValue(target ? *target : NowLocal());
 }
 
@@ -69,9 +71,9 @@ bool ChineseCalendar::cellSelecting(int column, int row) {
     if (i > kLastDayCell || !month_.Cell(i).HasContent) return false;
     // A failure while the date changes must not refuse a move to a day of the month.
     try {
-        const std::optional<DateValue> day =
+        const std::optional<int> day =
             TryEncodeDate(month_.Year, month_.Month, month_.Cell(i).DayOfMonth);
-        if (day) setDateValue(*day);
+        if (day) setDateValue({*day, 0});
         if (mousePressed_) emit dateClicked();
     } catch (...) {
     }

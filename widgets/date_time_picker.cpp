@@ -11,9 +11,9 @@
 namespace tarnvik {
 namespace {
 
-QDateTime ToQDateTime(DateValue value) {
-    const CivilDate date = DecodeDate(value);
-    const TimeOfDay time = DecodeTime(value);
+QDateTime ToQDateTime(DateTime value) {
+    const CivilDate date = DecodeDate(value.day);
+    const TimeOfDay time = DecodeTime(value.millisecond);
     return QDateTime(QDate(date.year, date.month, date.day),
                      QTime(time.hour, time.minute, time.second, time.millisecond));
 }
@@ -82,15 +82,15 @@ void DateTimePicker::showValue() {
         timeEditor_->setTime(QTime(value.time().hour(), value.time().minute()));
 }
 
-DateValue DateTimePicker::dateValue() const {
+DateTime DateTimePicker::dateValue() const {
     const QDateTime value = dateTime();
     const QDate date = value.date();
     const QTime time = value.time();
-    return ComposeDateTime(*TryEncodeDate(date.year(), date.month(), date.day()),
-                           *TryEncodeTime(time.hour(), time.minute(), time.second(), time.msec()));
+    return {*TryEncodeDate(date.year(), date.month(), date.day()),
+            *TryEncodeTime(time.hour(), time.minute(), time.second(), time.msec())};
 }
 
-void DateTimePicker::setDateValue(DateValue value) {
+void DateTimePicker::setDateValue(DateTime value) {
     setDateTime(ToQDateTime(value));
 }
 

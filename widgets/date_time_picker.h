@@ -19,8 +19,8 @@ class DateTimePicker : public QDateTimeEdit {
   public:
     explicit DateTimePicker(QWidget* parent = nullptr);
 
-    DateValue dateValue() const;
-    void setDateValue(DateValue value);
+    DateTime dateValue() const;
+    void setDateValue(DateTime value);
 
     // The time-of-day editor in the drop-down calendar's bar.
     QTimeEdit* timeEditor() const { return timeEditor_; }

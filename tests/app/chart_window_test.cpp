@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -33,6 +32,7 @@
 #include "app/output_log.h"
 #include "chart/drawing_book.h"
 #include "fake_effects.h"
+#include "projections/date_commands.h"
 #include "widgets/chart_painter.h"
 #include "widgets/chart_widget.h"
 
@@ -177,17 +177,17 @@ class ChartWindowTest : public QObject {
 
     void windowsFromAPickedFocalBar() {
         QVERIFY(window->openFile(writeFile("a.csv", kCsv)));
-        window->drawFocalCommand(FocalCommand::kFibonacci);
+        window->drawDateCommand(DateCommandNamed("fibonacci"));
         QCOMPARE(effects.boxes.size(), std::size_t{1});
         window->pickFocal(0);
         window->setAppendToLog(true);
-        window->drawFocalCommand(FocalCommand::kFibonacci);
+        window->drawDateCommand(DateCommandNamed("fibonacci"));
         QCOMPARE(logged.back().first, LogPage::kSpiral);
-        const DateValue focal = *TryEncodeDate(2024, 3, 11);
-        QVERIFY(logged.back().second == RunFocalCommand(FocalCommand::kFibonacci, focal));
+        const DateTime focal = {*TryEncodeDate(2024, 3, 11), 0};
+        QVERIFY(logged.back().second == DateCommandLines({DateCommandNamed("fibonacci"), focal}));
         QCOMPARE(window->chart()->marks().drawings.back().windows.size(), std::size_t{1 + 2 * 17});
         window->pickWaveEnd(2);
-        window->drawWave();
+        window->drawDateCommand(DateCommandNamed("wave"));
         QCOMPARE(logged.back().first, LogPage::kWave);
         QCOMPARE(window->drawingBook().drawings().size(), std::size_t{2});
         window->clearDrawings();
@@ -351,31 +351,47 @@ class ChartWindowTest : public QObject {
     }
 
     // Maximised when closed, maximised when opened again, with the normal size kept for when it
-    // is restored; a saved size larger than the screen is cut to it.
+    // is restored; a remembered size larger than the screen is cut to it.
     void aMaximisedWindowComesBackMaximised() {
         window->resize(700, 500);
         window->show();
         window->showMaximized();
         QTRY_VERIFY(window->isMaximized());
         window->close();
+        const ChartWindowState remembered = window->state();
+        QCOMPARE(remembered.maximized, true);
+        QCOMPARE(remembered.size, std::optional<QSize>(QSize(700, 500)));
         window.reset();
-        QSettings settings;
-        QCOMPARE(settings.value(QStringLiteral("chart/maximized")).toBool(), true);
-        QCOMPARE(settings.value(QStringLiteral("chart/size")).toSize(), QSize(700, 500));
 
         ChartWindow again(effects, ChartHost{});
+        again.applyState(remembered);
         again.show();
         QTRY_VERIFY(again.isMaximized());
         again.showNormal();
         QTRY_COMPARE(again.size(), QSize(700, 500));
         again.close();
-        QCOMPARE(settings.value(QStringLiteral("chart/maximized")).toBool(), false);
+        QCOMPARE(again.state().maximized, false);
 
-        settings.setValue(QStringLiteral("chart/size"), QSize(5000, 4000));
         ChartWindow huge(effects, ChartHost{});
+        huge.applyState({QSize(5000, 4000), false, {}});
         const QSize screen = huge.screen()->availableGeometry().size();
         QVERIFY(huge.width() <= screen.width() && huge.height() <= screen.height());
-        settings.remove(QStringLiteral("chart"));
+    }
+
+    // The recent files come and go with the main window's settings, the latest first.
+    void recentFilesAreRememberedWithTheMainWindow() {
+        const QString a = writeFile("a.csv", kCsv), b = writeFile("b.csv", kCsv);
+        MainWindow main(effects);
+        WindowState state = main.state();
+        state.chart.recentFiles = {QFileInfo(a).absoluteFilePath()};
+        main.applyState(state);
+        main.findChild<QAction*>(QStringLiteral("NChart"))->trigger();
+        auto* chart = main.findChild<ChartWindow*>();
+        QVERIFY(chart);
+        QCOMPARE(chart->recentFiles(), state.chart.recentFiles);
+        QVERIFY(chart->openFile(b));
+        QCOMPARE(main.state().chart.recentFiles,
+                 QStringList({QFileInfo(b).absoluteFilePath(), QFileInfo(a).absoluteFilePath()}));
     }
 
     void mainWindowOpensTheChartWithCtrlK() {

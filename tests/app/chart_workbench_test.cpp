@@ -11,6 +11,7 @@
 #include "app/chart_window.h"
 #include "chart/drawing_book.h"
 #include "fake_effects.h"
+#include "projections/date_commands.h"
 #include "turns/zigzag.h"
 #include "widgets/chart_widget.h"
 
@@ -356,8 +357,8 @@ class ChartWorkbenchTest : public QObject {
                  last.kind == TurnKind::kHigh ? PriceCommand::kHighDown : PriceCommand::kLowUp);
         QVERIFY(!figures[0].levels.empty());
         QVERIFY(figures[1].run);
-        QCOMPARE(figures[1].run->command, DateCommand::kFibonacci);
-        QCOMPARE(DecodeDate(figures[1].run->first),
+        QVERIFY(figures[1].run->command == DateCommandNamed("fibonacci"));
+        QCOMPARE(DecodeDate(figures[1].run->first.day),
                  window->shownSeries().bars[static_cast<std::size_t>(last.bar)].date);
         QCOMPARE(logged.size(), std::size_t{2});
         QCOMPARE(logged[0].first, LogPage::kPrice);

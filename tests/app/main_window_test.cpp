@@ -16,10 +16,12 @@
 
 #include "app/banner/banner_settings.h"
 #include "app/banner/link_image.h"
+#include "app/chart_window.h"
 #include "app/main_window.h"
 #include "app/output_log.h"
 #include "app/position_calculator_dialog.h"
 #include "fake_effects.h"
+#include "projections/date_commands.h"
 #include "widgets/chn_calendar.h"
 #include "widgets/date_time_picker.h"
 #include "widgets/font_faces.h"
@@ -49,6 +51,8 @@ class MainWindowTest : public QObject {
   private:
     FakeEffects effects;
     std::unique_ptr<MainWindow> window;
+
+    QPushButton* button(const char* name) const { return window->findChild<QPushButton*>(name); }
 
     void typeInto(QLineEdit* box, const QString& text) {
         box->setFocus();
@@ -507,7 +511,7 @@ class MainWindowTest : public QObject {
 
     void wavePageButtonsAppendTheirRuns() {
         window->pages->setCurrentWidget(window->wavePage);
-        QTest::mouseClick(window->indexCyclesButton, Qt::LeftButton);
+        QTest::mouseClick(button("btn7"), Qt::LeftButton);
         QCOMPARE(window->waveLog->lines().size(), 758);
         QCOMPARE(window->waveLog->lines()[2],
                  QString("1991 年 01月 30日 (农历 1990年 腊月 十五  星期三 )"));
@@ -519,28 +523,48 @@ class MainWindowTest : public QObject {
         QCOMPARE(window->waveStartPicker->timeEditor()->parentWidget()->objectName(),
                  QString("qt_calendar_navigationbar"));
         window->waveEndPicker->setDateTime(QDateTime(QDate(2013, 8, 25), QTime(18, 44)));
-        QTest::mouseClick(window->waveProjectionButton, Qt::LeftButton);
+        QTest::mouseClick(button("btn9"), Qt::LeftButton);
         QStringList lines = window->waveLog->lines();
         QCOMPARE(lines.size(), 758 + 51);
         QCOMPARE(lines[758 + 2],
                  QString("第 1 时间位为 2013年06月05日  距起点  19.10天 （0.191黄金位）"));
 
         window->waveStartPicker->setDate(QDate(2013, 5, 18));  // a Saturday
-        QTest::mouseClick(window->stockCyclesButton, Qt::LeftButton);
+        QTest::mouseClick(button("btn6"), Qt::LeftButton);
         lines = window->waveLog->lines();
         QCOMPARE(lines.size(), 758 + 51 + 56);
         QVERIFY(lines[758 + 51 + 1].startsWith("2013 年 05月 17日"));
+    }
+
+    // Each date command of the table has one button on its page, captioned as the table says,
+    // and each that reads a date is in the chart window's 画线 menu.
+    void everyDateCommandHasItsButtonAndMenuItem() {
+        window->onOpenChart();
+        auto* chart = window->findChild<ChartWindow*>();
+        QVERIFY(chart);
+        QStringList drawItems;
+        for (QAction* menu : chart->menuBar()->actions())
+            if (menu->text() == QStringLiteral("画线"))
+                for (QAction* item : menu->menu()->actions())
+                    drawItems << item->text();
+        for (const DateCommandRow& row : kDateCommands) {
+            const QString caption = FromUtf8(row.caption);
+            QWidget* page =
+                row.kind == DateCommandKind::kFocal ? window->spiralPage : window->wavePage;
+            int buttons = 0;
+            for (const QPushButton* b : page->findChildren<QPushButton*>())
+                buttons += b->text() == caption;
+            QVERIFY2(buttons == 1, qPrintable(FromUtf8(row.name)));
+            QCOMPARE(drawItems.count(caption), row.dateCount > 0 ? 1 : 0);
+        }
     }
 
     void spiralPageButtonsAppendTheirRuns() {
         window->pages->setCurrentWidget(window->spiralPage);
         window->focalDatePicker->setDateTime(QDateTime(QDate(2013, 5, 17), QTime(18, 44)));
         const std::pair<QPushButton*, int> buttons[] = {
-            {window->fibonacciButton, 76},
-            {window->lucasButton, 107},
-            {window->spiralTimeButton, 86},
-            {window->carolanSpiralButton, 45},
-            {window->solarMonthProjectionButton, 129},
+            {button("btn19"), 76}, {button("btn18"), 107}, {button("btn15"), 86},
+            {button("btn20"), 45}, {button("btn17"), 129},
         };
         int expected = 1;  // the log's first empty line
         for (const auto& [button, count] : buttons) {

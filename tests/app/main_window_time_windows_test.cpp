@@ -12,7 +12,7 @@
 #include "app/app_texts.h"
 #include "app/main_window.h"
 #include "fake_effects.h"
-#include "projections/projected_dates.h"
+#include "projections/date_commands.h"
 #include "projections/time_window_export.h"
 #include "widgets/chn_calendar.h"
 #include "widgets/date_time_picker.h"
@@ -36,8 +36,8 @@ QByteArray Companion(const QStringList& arguments) {
     return companion.readAllStandardOutput();
 }
 
-DateValue Day(int year, int month, int day) {
-    return TryEncodeDate(year, month, day).value();
+DateTime Day(int year, int month, int day) {
+    return {TryEncodeDate(year, month, day).value(), 0};
 }
 
 // The marks of the calendar's cell showing a day of its month.
@@ -66,6 +66,8 @@ class MainWindowTimeWindowsTest : public QObject {
         window->waveEndPicker->setDateTime(end);
     }
     void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // A date command's button, by the object name it keeps.
+    void click(const char* name) { click(window->findChild<QPushButton*>(name)); }
 
   private slots:
     void initTestCase() { InstallFaceSubstitutions(); }
@@ -86,10 +88,10 @@ class MainWindowTimeWindowsTest : public QObject {
         calendar->setDateValue(Day(2013, 5, 20));
         window->pages->setCurrentWidget(window->spiralPage);
         setFocal(2013, 5, 17, 18, 44);
-        click(window->fibonacciButton);
-        const DateValue focal = Day(2013, 5, 17) + *TryEncodeTime(18, 44, 0);
+        click("btn19");
+        const DateTime focal = {Day(2013, 5, 17).day, *TryEncodeTime(18, 44, 0)};
         int inMay = 0;
-        for (const ProjectedDate& d : ProjectedDates({DateCommand::kFibonacci, focal})) {
+        for (const ProjectedDate& d : ProjectedDates({DateCommandNamed("fibonacci"), focal})) {
             if (d.day.year != 2013 || d.day.month != 5) continue;
             ++inMay;
             QVERIFY2(
@@ -103,7 +105,7 @@ class MainWindowTimeWindowsTest : public QObject {
         window->pages->setCurrentWidget(window->wavePage);
         setWave(QDateTime(QDate(2013, 5, 17), QTime(0, 0)),
                 QDateTime(QDate(2013, 8, 25), QTime(0, 0)));
-        click(window->waveProjectionButton);
+        click("btn9");
         calendar->setDateValue(Day(2013, 6, 10));
         QCOMPARE(MarksOfDay(*calendar, 5), std::string("波浪 0.191"));
         QCOMPARE(MarksOfDay(*calendar, 24), std::string("波浪 0.382"));
@@ -111,7 +113,7 @@ class MainWindowTimeWindowsTest : public QObject {
         // Run again, a command replaces its earlier dates with the new ones.
         window->pages->setCurrentWidget(window->spiralPage);
         setFocal(2013, 5, 10, 0, 0);
-        click(window->fibonacciButton);
+        click("btn19");
         calendar->setDateValue(Day(2013, 5, 20));
         QCOMPARE(MarksOfDay(*calendar, 16), std::string());
         QCOMPARE(MarksOfDay(*calendar, 9), std::string("斐波那契 F 2"));
@@ -130,7 +132,7 @@ class MainWindowTimeWindowsTest : public QObject {
         QTemporaryDir dir;
         window->pages->setCurrentWidget(window->spiralPage);
         setFocal(2013, 5, 17, 18, 44);
-        click(window->carolanSpiralButton);
+        click("btn20");
 
         const QString ics = dir.filePath("windows.ics");
         const QString csv = dir.filePath("windows.csv");
@@ -155,13 +157,13 @@ class MainWindowTimeWindowsTest : public QObject {
                  Companion({"project", "carolan", "2013-05-17T18:44", "--ics", "--remind"}));
 
         // Two commands run on the page: the events of both, in the order of their last runs.
-        click(window->fibonacciButton);
-        click(window->carolanSpiralButton);
+        click("btn19");
+        click("btn20");
         effects.saveNames = {ics};
         window->exportTimeWindowsAction->trigger();
-        const DateValue focal = Day(2013, 5, 17) + *TryEncodeTime(18, 44, 0);
-        const DateCommandRun runs[] = {{DateCommand::kFibonacci, focal},
-                                       {DateCommand::kCarolan, focal}};
+        const DateTime focal = {Day(2013, 5, 17).day, *TryEncodeTime(18, 44, 0)};
+        const DateCommandRun runs[] = {{DateCommandNamed("fibonacci"), focal},
+                                       {DateCommandNamed("carolan"), focal}};
         QCOMPARE(ReadFile(ics), QByteArray::fromStdString(TimeWindowsICalendar(runs, true)));
         QCOMPARE(ReadFile(ics).count("BEGIN:VEVENT"), 34 + 18);
     }
@@ -169,7 +171,7 @@ class MainWindowTimeWindowsTest : public QObject {
     void exportNamesAndTypes() {
         QTemporaryDir dir;
         window->pages->setCurrentWidget(window->wavePage);
-        click(window->indexCyclesButton);
+        click("btn7");
         // A name without a suffix takes the type chosen; a suffix decides over the type.
         const QString table = dir.filePath("table");
         effects.saveNames = {table};
@@ -219,7 +221,7 @@ class MainWindowTimeWindowsTest : public QObject {
 
         // Cleared after a run: nothing again.
         window->pages->setCurrentWidget(window->wavePage);
-        click(window->indexCyclesButton);
+        click("btn7");
         click(window->clearWaveLogButton);
         item->trigger();
         QCOMPARE(effects.boxes.back().text, nothing);

@@ -167,14 +167,15 @@ class ScanDialogTest : public QObject {
     void theRowsAreTheCompanionsLines_data() {
         QTest::addColumn<ScanParameters>("parameters");
         QTest::addColumn<QStringList>("options");
-        QTest::newRow("10 %") << ScanParameters{{}, 10, FocalCommand::kFibonacci, 5, 1.0}
+        QTest::newRow("10 %") << ScanParameters{{}, 10, DateCommandNamed("fibonacci"), 5, 1.0}
                               << QStringList{"--zigzag", "10"};
         QTest::newRow("six weekdays, nearer")
-            << ScanParameters{{}, 10, FocalCommand::kFibonacci, 6, 0.5}
+            << ScanParameters{{}, 10, DateCommandNamed("fibonacci"), 6, 0.5}
             << QStringList{"--zigzag", "10", "--within", "6", "--near", "0.5"};
-        QTest::newRow("lucas, 8.5 %") << ScanParameters{{}, 8.5, FocalCommand::kLucas, 20, 3.25}
-                                      << QStringList{"--zigzag", "8.5",  "--within",  "20",
-                                                     "--near",   "3.25", "--command", "lucas"};
+        QTest::newRow("lucas, 8.5 %")
+            << ScanParameters{{}, 8.5, DateCommandNamed("lucas"), 20, 3.25}
+            << QStringList{"--zigzag", "8.5",  "--within",  "20",
+                           "--near",   "3.25", "--command", "lucas"};
     }
     void theRowsAreTheCompanionsLines() {
         QFETCH(ScanParameters, parameters);
@@ -217,7 +218,7 @@ class ScanDialogTest : public QObject {
 
     void numbersSortAsNumbersAndExportAsShown() {
         ScanDialog dialog(effects);
-        dialog.setParameters({planted(), 10, FocalCommand::kFibonacci, 5, 1.0});
+        dialog.setParameters({planted(), 10, DateCommandNamed("fibonacci"), 5, 1.0});
         dialog.show();
         RunToTheEnd(dialog);
         ClickHeader(*dialog.table, ScanTableModel::kClose);
@@ -266,7 +267,7 @@ class ScanDialogTest : public QObject {
 
     void cancellingOrClosingStopsTheScan() {
         ScanDialog dialog(effects);
-        dialog.setParameters({large(), 8, FocalCommand::kFibonacci, 5, 1.0});
+        dialog.setParameters({large(), 8, DateCommandNamed("fibonacci"), 5, 1.0});
         dialog.show();
         // As soon as the first files are counted, 取消 (from the event loop, as a click comes).
         bool cancelled = false;
@@ -317,7 +318,7 @@ class ScanDialogTest : public QObject {
             ScanDialog* dialog = main.marketDesk()->scanDialog();
             QVERIFY(dialog && dialog->isVisible());
             QVERIFY(dialog->parameters() ==
-                    (ScanParameters{planted(), 8, FocalCommand::kFibonacci, 5, 1.0}));
+                    (ScanParameters{planted(), 8, DateCommandNamed("fibonacci"), 5, 1.0}));
             QStringList commands;
             for (int i = 0; i < dialog->commandBox->count(); ++i)
                 commands << dialog->commandBox->itemText(i);
@@ -335,8 +336,8 @@ class ScanDialogTest : public QObject {
         again.applyState(WindowSettings(settingsFile).load());
         again.onOpenMarketScan();
         QVERIFY(again.marketDesk()->scanDialog()->parameters() ==
-                (ScanParameters{planted() + QStringLiteral("/sz"), 12.5, FocalCommand::kCarolan, 7,
-                                0.75}));
+                (ScanParameters{planted() + QStringLiteral("/sz"), 12.5,
+                                DateCommandNamed("carolan"), 7, 0.75}));
         QCOMPARE(again.state().marketFolder, planted());
     }
 
@@ -345,7 +346,7 @@ class ScanDialogTest : public QObject {
         main.onOpenMarketScan();
         ScanDialog* dialog = main.marketDesk()->scanDialog();
         dialog->setParameters(
-            {planted() + QStringLiteral("/sz"), 10, FocalCommand::kFibonacci, 5, 1.0});
+            {planted() + QStringLiteral("/sz"), 10, DateCommandNamed("fibonacci"), 5, 1.0});
         std::optional<StockSignal> chosen;
         connect(main.marketDesk(), &MarketDesk::stockChosen, this,
                 [&](const QString&, const StockSignal& signal) { chosen = signal; });

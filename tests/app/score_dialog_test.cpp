@@ -40,7 +40,7 @@ std::vector<test::DayRecord> WalkRecords(int count, CivilDate first, bool weekda
     std::uniform_int_distribution<int> step(-300, 300);
     std::uniform_int_distribution<int> wick(0, 80);
     std::vector<test::DayRecord> records;
-    DateValue day = *TryEncodeDate(first.year, first.month, first.day);
+    int day = *TryEncodeDate(first.year, first.month, first.day);
     int close = 1000;
     for (; static_cast<int>(records.size()) < count; day += 1) {
         const Weekday weekday = DayOfTheWeek(day);

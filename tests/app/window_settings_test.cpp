@@ -29,8 +29,12 @@ WindowState SampleState(const QString& folder) {
     state.feeRates->transferFee = "0.00002";
     state.marksVisible = false;
     state.remindDayBefore = true;
+    state.chart.size = QSize(1000, 640);
+    state.chart.maximized = true;
+    state.chart.recentFiles = {QStringLiteral("/home/li/vipdoc/sh600000.day"),
+                               QStringLiteral("/数据/行情, 2024.csv")};
     state.marketFolder = folder + QStringLiteral("/vipdoc");
-    state.scan = {folder, 12.5, FocalCommand::kSolarMonth, 3, 0.75};
+    state.scan = {folder, 12.5, DateCommandNamed("solar-month"), 3, 0.75};
     return state;
 }
 
@@ -57,6 +61,7 @@ void VerifyDefaults(const WindowState& state) {
     QVERIFY(!state.feeRates);
     QCOMPARE(state.marksVisible, defaults.marksVisible);
     QCOMPARE(state.remindDayBefore, defaults.remindDayBefore);
+    QVERIFY(state.chart == defaults.chart);
 }
 
 }  // namespace
@@ -103,6 +108,37 @@ class WindowSettingsTest : public QObject {
         QCOMPARE(read.remindDayBefore, true);
         QCOMPARE(read.marketFolder, written.marketFolder);
         QVERIFY(read.scan == written.scan);
+        QVERIFY(read.chart == written.chart);
+        QVERIFY(read == written);
+    }
+
+    // The chart window kept its size, its maximised state and its recent files in the same file
+    // under these keys, written by QSettings as below; they read as they were (a list of one is
+    // written as its only text).
+    void theChartWindowsKeysReadAsItWroteThem_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("recent");
+        QTest::newRow("three files")
+            << QByteArray(
+                   "[chart]\nmaximized=true\nrecentFiles=/home/li/a.day, "
+                   "\"/home/li/b, c.csv\", /数据/行情.csv\nsize=@Size(900 600)\n")
+            << QStringList{"/home/li/a.day", "/home/li/b, c.csv", "/数据/行情.csv"};
+        QTest::newRow("one file")
+            << QByteArray(
+                   "[chart]\nmaximized=true\nrecentFiles=/home/li/a.day\nsize=@Size(900 600)\n")
+            << QStringList{"/home/li/a.day"};
+        QTest::newRow("none") << QByteArray("[chart]\nmaximized=true\nsize=@Size(900 600)\n")
+                              << QStringList{};
+    }
+    void theChartWindowsKeysReadAsItWroteThem() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, recent);
+        QDir().mkpath(QFileInfo(path()).absolutePath());
+        WriteBytes(path(), bytes);
+        const ChartWindowState chart = WindowSettings(path()).load().chart;
+        QCOMPARE(chart.size, std::optional<QSize>(QSize(900, 600)));
+        QCOMPARE(chart.maximized, true);
+        QCOMPARE(chart.recentFiles, recent);
     }
 
     // One line QSettings cannot parse costs nothing but that line.
@@ -246,6 +282,10 @@ class WindowSettingsTest : public QObject {
                                << "perhaps";
         QTest::newRow("reminder") << "export/remindDayBefore"
                                   << "1";
+        QTest::newRow("chart size as text") << "chart/size"
+                                            << "900x600";
+        QTest::newRow("chart maximised") << "chart/maximized"
+                                         << "yes";
         QTest::newRow("zigzag of 100 %") << "scan/zigzag"
                                          << "100";
         QTest::newRow("zigzag text") << "scan/zigzag"
@@ -275,6 +315,8 @@ class WindowSettingsTest : public QObject {
         QCOMPARE(bool(read.feeRates), !key.startsWith("calculator/"));
         QCOMPARE(read.marksVisible, key.startsWith("calendar/") ? defaults.marksVisible : false);
         QCOMPARE(read.remindDayBefore, key.startsWith("export/") ? defaults.remindDayBefore : true);
+        QCOMPARE(bool(read.chart.size), key != "chart/size");
+        QCOMPARE(read.chart.maximized, key == "chart/maximized" ? defaults.chart.maximized : true);
         ScanParameters scan = SampleState(dir.path()).scan;
         if (key == "scan/zigzag") scan.zigzagPercent = defaults.scan.zigzagPercent;
         if (key == "scan/command") scan.command = defaults.scan.command;

@@ -8,7 +8,7 @@
 namespace tarnvik {
 namespace {
 
-DateValue Day(int year, int month, int day) {
+int Day(int year, int month, int day) {
     return TryEncodeDate(year, month, day).value();
 }
 
@@ -50,7 +50,7 @@ TEST(LunarFestival, NamesByLunarDate) {
         {2013, 9, 19, "中秋节"}, {2014, 1, 8, "腊八节"},
     };
     for (const DayCase& c : cases) {
-        const DateValue x = Day(c.year, c.month, c.day);
+        const int x = Day(c.year, c.month, c.day);
         const std::optional<LunarDate> lunar = DateToLunar(x);
         ASSERT_TRUE(lunar.has_value()) << c.year << "-" << c.month << "-" << c.day;
         EXPECT_EQ(LunarFestival(lunar->month, lunar->day, lunar->leap, x), c.text)
@@ -62,7 +62,7 @@ TEST(LunarFestival, NamesByLunarDate) {
             << c.year << "-" << c.month << "-" << c.day;
     }
     // A leap twelfth month ending the year would still end with 除夕.
-    const DateValue eve = Day(2013, 2, 9);
+    const int eve = Day(2013, 2, 9);
     EXPECT_EQ(LunarFestival(12, 29, true, eve), "除夕");
 }
 

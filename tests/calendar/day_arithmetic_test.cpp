@@ -109,7 +109,7 @@ TEST(CalendarDays, Weekdays) {
     for (const auto& [date, weekday] : cases) {
         // Some time of day, which does not change the day (the fraction of a value before
         // 1899-12-30 counts away from zero).
-        DateValue value = *TryEncodeDate(date.year, date.month, date.day);
+        int value = *TryEncodeDate(date.year, date.month, date.day);
         value += std::copysign(0.75, value);
         EXPECT_EQ(WeekdayOf(value), weekday) << date.year << "-" << date.month;
     }

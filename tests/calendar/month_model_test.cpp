@@ -8,7 +8,7 @@
 namespace tarnvik {
 namespace {
 
-DateValue Day(int year, int month, int day) {
+int Day(int year, int month, int day) {
     return TryEncodeDate(year, month, day).value();
 }
 
@@ -19,7 +19,7 @@ constexpr MonthColours kColours{.ColorDate = 0x000001,
                                 .ColorLunarHolDay = 0x000004,
                                 .ColorCnHolDay = 0x000005};
 
-MonthModel Month(DateValue x) {
+MonthModel Month(int x) {
     return ComputeMonth(x, kColours);
 }
 
@@ -120,7 +120,7 @@ TEST(ComputeMonth, LowerLinePrecedence) {
 // goes from the 4th (Thursday) to the 15th (Friday).
 TEST(ComputeMonth, MonthsBeforeAndAtTheReform) {
     struct ReformCase {
-        DateValue x;
+        int x;
         std::vector<std::pair<int, int>> cellAndDay;  // cell i holds day d
         std::size_t days;
         std::array<std::string, 6> weeks;

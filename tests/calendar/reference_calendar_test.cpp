@@ -32,14 +32,14 @@ std::vector<std::string> DataRows(const std::string& name) {
     return rows;
 }
 
-DateValue ParseDay(const std::string& text) {
+int ParseDay(const std::string& text) {
     const auto value = ParseIsoDateTime(text);
     EXPECT_TRUE(value) << text;
-    return value.value_or(0);
+    return value.value_or(DateTime{}).day;
 }
 
 struct MonthStart {
-    DateValue first = 0;
+    int first = 0;
     int lunarYear = 0, lunarMonth = 0, leap = 0, lunarDay = 0;
 };
 
@@ -55,10 +55,10 @@ TEST(ReferenceCalendar, EveryDayOf1901To2100) {
     }
     ASSERT_EQ(starts.size(), 2475u);  // 2,474 months and the one in progress on 1901-01-01
 
-    const DateValue last = ParseDay("2100-12-31");
+    const int last = ParseDay("2100-12-31");
     std::size_t month = 0;
     int days = 0, differences = 0;
-    for (DateValue value = starts.front().first; value <= last; value += 1, ++days) {
+    for (int value = starts.front().first; value <= last; value += 1, ++days) {
         while (month + 1 < starts.size() && starts[month + 1].first <= value)
             ++month;
         const MonthStart& s = starts[month];

@@ -8,18 +8,13 @@
 #include "chart/chart_drawings.h"
 #include "platform/date_format.h"
 #include "platform/number_format.h"
-#include "projections/lunar_date_line.h"
+#include "projections/date_commands.h"
 
 namespace tarnvik {
 namespace {
 
-DateValue Date(int y, int m, int d) {
-    return *TryEncodeDate(y, m, d);
-}
-
-// The date a projected-date line prints after "时间为 " or "时间位为 ".
-std::string PrintedDate(const std::string& line) {
-    return line.substr(line.find("为 ") + 4, 17);
+DateTime Date(int y, int m, int d) {
+    return {*TryEncodeDate(y, m, d), 0};
 }
 
 bool LogHasLineContaining(const std::vector<std::string>& lines, const std::string& piece) {
@@ -76,51 +71,41 @@ TEST(ChartDrawings, AStoppedPriceCommandDrawsNothingAndKeepsItsMessage) {
     EXPECT_TRUE(drawing.logLines.empty());
 }
 
-// Each window is drawn on the date its log line prints, labelled as the line begins.
-TEST(ChartDrawings, FocalWindowsAreTheLogLinesDates) {
-    const DateValue focal = Date(2013, 5, 17);
-    for (FocalCommand command :
-         {FocalCommand::kFibonacci, FocalCommand::kLucas, FocalCommand::kSpiralTime,
-          FocalCommand::kCarolan, FocalCommand::kSolarMonth}) {
-        const Drawing drawing = DrawFocalCommand(command, focal);
-        std::vector<std::string> logDates;
-        for (const std::string& line : drawing.logLines)
-            if (line.starts_with("F")) logDates.push_back(line.substr(0, 3) + PrintedDate(line));
-        std::vector<std::string> drawn;
-        for (const WindowLine& w : drawing.windows)
-            if (!w.focal) drawn.push_back(w.label + FormatDate("yyyy年mm月dd日", w.day));
-        EXPECT_EQ(drawn, logDates);
-        for (const WindowLine& w : drawing.windows) {
-            const Weekday weekday = DayOfTheWeek(w.day);
-            if (!w.focal) {
-                EXPECT_TRUE(weekday != Weekday::kSunday && weekday != Weekday::kSaturday)
-                    << w.label;
-            }
+// Each window is drawn on a projected date of the run, labelled as the calendar's marks and the
+// export label it, never on a weekend; the log is the run's own. A focal command marks its focal
+// date and 波浪推演 its start besides; a cycle's first mark is its start.
+TEST(ChartDrawings, DateWindowsAreTheRunsProjectedDates) {
+    std::vector<DateCommandRun> runs = {
+        {DateCommandNamed("stock"), Date(2024, 1, 3)},
+        {DateCommandNamed("wave"), Date(2023, 1, 3), Date(2023, 10, 9)},
+    };
+    for (const DateCommand command : kFocalDateCommands)
+        runs.push_back({command, Date(2013, 5, 17)});
+    for (const DateCommandRun& run : runs) {
+        SCOPED_TRACE(run.command->name);
+        const Drawing drawing = DrawDateCommand(run);
+        EXPECT_EQ(drawing.logLines, DateCommandLines(run));
+        std::vector<WindowLine> windows = drawing.windows;
+        ASSERT_FALSE(windows.empty());
+        EXPECT_TRUE(windows.front().focal);
+        if (run.command->kind != DateCommandKind::kCycle) {
+            EXPECT_EQ(windows.front().day, run.first.day);
+            EXPECT_EQ(windows.front().label,
+                      run.command->kind == DateCommandKind::kFocal ? "焦点" : "起点");
+            windows.erase(windows.begin());
         }
+        std::vector<std::string> drawn, projected;
+        for (const WindowLine& w : windows) {
+            drawn.push_back(w.label + FormatDate("yyyy年mm月dd日", DecodeDate(w.day)));
+            const Weekday weekday = DayOfTheWeek(w.day);
+            EXPECT_TRUE(weekday != Weekday::kSunday && weekday != Weekday::kSaturday) << w.label;
+        }
+        for (const ProjectedDate& d : ProjectedDates(run))
+            projected.push_back(d.label + FormatDate("yyyy年mm月dd日", d.day));
+        EXPECT_EQ(drawn, projected);
     }
-    const Drawing fib = DrawFocalCommand(FocalCommand::kFibonacci, focal);
-    EXPECT_EQ(fib.windows.front().day, WholeDays(focal));
-    EXPECT_EQ(fib.windows.front().label, "焦点");
-}
-
-TEST(ChartDrawings, StockCyclesAndWaveAreTheLogLinesDates) {
-    const Drawing cycles = DrawStockCycles(Date(2024, 1, 3));
-    std::vector<std::string> logDates, drawn;
-    for (const std::string& line : cycles.logLines)
-        if (line.find("农历") != std::string::npos) logDates.push_back(line);
-    for (const WindowLine& w : cycles.windows)
-        drawn.push_back(LunarDateLine(w.day));
-    EXPECT_EQ(drawn, logDates);
-    EXPECT_EQ(cycles.windows[1].label, "+14");
-
-    const Drawing wave = DrawWave(Date(2023, 1, 3), Date(2023, 10, 9));
-    logDates.clear();
-    drawn.clear();
-    for (const std::string& line : wave.logLines)
-        if (line.starts_with("第")) logDates.push_back(line.substr(0, 5) + PrintedDate(line));
-    for (const WindowLine& w : wave.windows)
-        if (!w.focal) drawn.push_back(w.label.substr(0, 5) + FormatDate("yyyy年mm月dd日", w.day));
-    EXPECT_EQ(drawn, logDates);
+    EXPECT_EQ(DrawDateCommand({DateCommandNamed("stock"), Date(2024, 1, 3)}).windows[1].label,
+              "第1周期 +14天");
 }
 
 TEST(ChartDrawings, PriceTextIsTheShortestFormUpToFourDecimals) {

@@ -12,7 +12,7 @@ namespace tarnvik {
 namespace {
 
 int Day(int y, int m, int d) {
-    return WholeDays(*TryEncodeDate(y, m, d));
+    return *TryEncodeDate(y, m, d);
 }
 
 TEST(TimeAxis, BarsThenWeekdaysIntoTheFutureAndThePast) {

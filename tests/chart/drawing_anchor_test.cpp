@@ -5,6 +5,7 @@
 #include "chart/drawing_figure.h"
 #include "chart/magnet.h"
 #include "platform/number_format.h"
+#include "projections/date_commands.h"
 #include "test_series.h"
 #include "workbench_series.h"
 
@@ -164,7 +165,7 @@ TEST_F(Anchors, OtherToolsDrawTheirCommands) {
         PlaceDrawing({DrawingTool::kTimeWindow, {rawHigh}, "fibonacci", 0}, shown.frame);
     EXPECT_EQ(window.legend, "斐波那契 2024-06-04");
     ASSERT_TRUE(window.run.has_value());
-    const DateCommandRun run{DateCommand::kFibonacci, *TryEncodeDate(2024, 6, 4), 0};
+    const DateCommandRun run{DateCommandNamed("fibonacci"), {*TryEncodeDate(2024, 6, 4), 0}, {}};
     EXPECT_EQ(*window.run, run);
     EXPECT_EQ(window.logLines, DateCommandLines(run));
     EXPECT_EQ(window.windows.size(), ProjectedDates(run).size() + 1);
@@ -174,7 +175,7 @@ TEST_F(Anchors, OtherToolsDrawTheirCommands) {
         PlaceDrawing({DrawingTool::kWave, {rawHigh, rawLow}, {}, 0}, shown.frame);
     EXPECT_EQ(wave.legend, "波浪 2024-06-04 → 2024-06-10");
     ASSERT_TRUE(wave.run.has_value());
-    EXPECT_EQ(wave.run->command, DateCommand::kWave);
+    EXPECT_EQ(wave.run->command, DateCommandNamed("wave"));
     EXPECT_EQ(wave.logLines, DateCommandLines(*wave.run));
 
     // A name that is no date command of one date draws nothing and says so.

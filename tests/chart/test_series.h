@@ -12,7 +12,7 @@ namespace tarnvik::test {
 // close (the first at its own close), and spans one percent around both.
 inline std::vector<DailyBar> WeekdayBars(CivilDate start, const std::vector<double>& closes) {
     std::vector<DailyBar> bars;
-    DateValue day = *TryEncodeDate(start.year, start.month, start.day);
+    int day = *TryEncodeDate(start.year, start.month, start.day);
     for (std::size_t i = 0; i < closes.size(); ++i) {
         while (DayOfTheWeek(day) == Weekday::kSunday || DayOfTheWeek(day) == Weekday::kSaturday)
             day += 1;

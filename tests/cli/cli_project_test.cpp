@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "projections/date_commands.h"
 
 namespace tarnvik::cli {
 namespace {
@@ -33,6 +34,27 @@ TEST(CliHelp, ListsEveryCommandInFull) {
          })
         EXPECT_NE(help.find("\n  " + std::string(synopsis) + "\n"), std::string::npos) << synopsis;
     EXPECT_EQ(help.find("| \n"), std::string::npos) << help;  // no form cut off
+}
+
+// The usages name the commands of the table: each one by its name in the general help, with its
+// caption in project's, and the focal ones wherever a command takes one. Each name runs.
+TEST(CliHelp, NamesTheDateCommandsOfTheTable) {
+    const std::string help = cli::Run(std::vector<std::string>{"--help"}).out;
+    const std::string project = cli::Run(std::vector<std::string>{"project", "--help"}).out;
+    for (const DateCommandRow& row : kDateCommands) {
+        const std::string name(row.name);
+        EXPECT_NE(help.find(name), std::string::npos) << name;
+        EXPECT_NE(project.find("  " + name + ": " + std::string(row.caption)), std::string::npos)
+            << name;
+        std::vector<std::string> arguments = {"project", name};
+        arguments.insert(arguments.end(), static_cast<std::size_t>(row.dateCount), "2013-05-17");
+        EXPECT_EQ(cli::Run(arguments).exitCode, 0) << name;
+        if (row.kind != DateCommandKind::kFocal) continue;
+        for (const char* command : {"score", "scan", "chart"})
+            EXPECT_NE(cli::Run(std::vector<std::string>{command, "--help"}).out.find(name),
+                      std::string::npos)
+                << command << " " << name;
+    }
 }
 
 TEST(CliProject, EveryProjectionPrintsItsLines) {
@@ -64,6 +86,22 @@ TEST(CliProject, TheTimeOfDayCarriesIntoTheDates) {
         std::vector<std::string>{"project", "wave", "2013-05-17T18:44", "2013-08-25T18:44"});
     EXPECT_NE(wave.out.find("第 1 时间位为 2013年06月05日  距起点  19.10天 （0.191黄金位）\n"),
               std::string::npos);
+}
+
+// Before 1899-12-30 a time of day moves no date: whole days on from an early noon or a minute
+// past midnight land on the days they land on from that midnight.
+TEST(CliProject, TheTimeOfDayMovesNoEarlyDate) {
+    const Invocation noon =
+        cli::Run(std::vector<std::string>{"project", "stock", "1899-12-20T12:00"});
+    EXPECT_EQ(noon.out, cli::Run(std::vector<std::string>{"project", "stock", "1899-12-20"}).out);
+    EXPECT_NE(noon.out.find("\n1900 年 01月 03日 (农历 1899年 腊月 初三  星期三 )\n"),
+              std::string::npos)
+        << noon.out;
+    const Invocation fibonacci =
+        cli::Run(std::vector<std::string>{"project", "fibonacci", "1899-06-01T00:01"});
+    EXPECT_NE(fibonacci.out.find("\nF18 距焦点 2,584.00 天的时间为 1906年06月29日  星期五\n"),
+              std::string::npos)
+        << fibonacci.out;
 }
 
 // The export options go anywhere after the command and give the file instead of the lines.

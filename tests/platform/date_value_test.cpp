@@ -8,11 +8,11 @@ namespace tarnvik {
 namespace {
 
 TEST(DateValue, EncodesAgainstTheZeroDay) {
-    EXPECT_EQ(*TryEncodeDate(1899, 12, 30), 0.0);
-    EXPECT_EQ(*TryEncodeDate(1900, 1, 1), 2.0);
-    EXPECT_EQ(*TryEncodeDate(2013, 5, 17), 41411.0);
-    EXPECT_EQ(*TryEncodeDate(1, 1, 1), -693593.0);
-    EXPECT_EQ(*TryEncodeDate(9999, 12, 31), 2958465.0);
+    EXPECT_EQ(*TryEncodeDate(1899, 12, 30), 0);
+    EXPECT_EQ(*TryEncodeDate(1900, 1, 1), 2);
+    EXPECT_EQ(*TryEncodeDate(2013, 5, 17), 41411);
+    EXPECT_EQ(*TryEncodeDate(1, 1, 1), -693593);
+    EXPECT_EQ(*TryEncodeDate(9999, 12, 31), 2958465);
     EXPECT_FALSE(TryEncodeDate(0, 1, 1));
     EXPECT_FALSE(TryEncodeDate(10000, 1, 1));
     EXPECT_FALSE(TryEncodeDate(2023, 2, 29));
@@ -20,14 +20,14 @@ TEST(DateValue, EncodesAgainstTheZeroDay) {
     EXPECT_FALSE(TryEncodeDate(2024, 13, 1));
 }
 
-TEST(DateValue, DecodeTruncatesTowardZero) {
-    EXPECT_EQ(DecodeDate(41411.78), (CivilDate{2013, 5, 17}));
-    EXPECT_EQ(DecodeDate(-0.5), (CivilDate{1899, 12, 30}));  // truncation, not floor
-    EXPECT_EQ(DecodeDate(-1.25), (CivilDate{1899, 12, 29}));
-    EXPECT_EQ(DecodeDate(-693593.0), (CivilDate{1, 1, 1}));
-    EXPECT_EQ(DecodeDate(-693594.0), (CivilDate{}));  // before year 1
-    EXPECT_EQ(DecodeDate(2958466.0), (CivilDate{}));  // after 9999
-    EXPECT_EQ(DecodeDate(1e300), (CivilDate{}));
+TEST(DateValue, DecodesTheYearsOneToNineThousand) {
+    EXPECT_EQ(DecodeDate(41411), (CivilDate{2013, 5, 17}));
+    EXPECT_EQ(DecodeDate(0), (CivilDate{1899, 12, 30}));
+    EXPECT_EQ(DecodeDate(-1), (CivilDate{1899, 12, 29}));
+    EXPECT_EQ(DecodeDate(-693593), (CivilDate{1, 1, 1}));
+    EXPECT_EQ(DecodeDate(-693594), (CivilDate{}));  // before year 1
+    EXPECT_EQ(DecodeDate(2958466), (CivilDate{}));  // after 9999
+    EXPECT_EQ(DecodeDate(2'000'000'000), (CivilDate{}));
 }
 
 TEST(DateValue, WeekdaysAndIsoWeeks) {
@@ -42,27 +42,43 @@ TEST(DateValue, WeekdaysAndIsoWeeks) {
 }
 
 TEST(DateValue, TimeOfDay) {
-    const DateValue value = *TryEncodeDate(2013, 5, 17) + *TryEncodeTime(18, 44, 0);
-    const TimeOfDay t = DecodeTime(value);
+    const std::int32_t evening = *TryEncodeTime(18, 44, 0);
+    EXPECT_EQ(evening, (18 * 60 + 44) * 60'000);
+    const TimeOfDay t = DecodeTime(evening + 59'999);
     EXPECT_EQ(t.hour, 18);
     EXPECT_EQ(t.minute, 44);
-    EXPECT_EQ(t.second, 0);
+    EXPECT_EQ(t.second, 59);
+    EXPECT_EQ(t.millisecond, 999);
     EXPECT_FALSE(TryEncodeTime(24, 0, 0));
+    EXPECT_FALSE(TryEncodeTime(0, 0, 0, 1000));
+}
 
-    // Before the zero day the time of day is subtracted, so the day survives truncation.
-    const DateValue early = ComposeDateTime(*TryEncodeDate(1899, 12, 29), *TryEncodeTime(6, 0, 0));
-    EXPECT_EQ(early, -1.25);
-    EXPECT_EQ(DecodeDate(early), (CivilDate{1899, 12, 29}));
-    EXPECT_EQ(DecodeTime(early).hour, 6);
-    EXPECT_EQ(*ParseIsoDateTime("1800-01-01T12:00"), *TryEncodeDate(1800, 1, 1) - 0.5);
+// A point in time as one number runs on evenly across 1899-12-30: the day is the floor, the
+// time of day the fraction, on both sides; the time of day never rounds into the next day.
+TEST(DateValue, SerialNumbersOfPointsInTime) {
+    const DateTime early = {*TryEncodeDate(1899, 12, 29), *TryEncodeTime(6, 0, 0)};
+    EXPECT_EQ(SerialOf(early), -0.75);
+    EXPECT_EQ(DateTimeOfSerial(-0.75), early);
+    EXPECT_EQ(SerialOf({41411, *TryEncodeTime(18, 0, 0)}), 41411.75);
+    EXPECT_EQ(DateTimeOfSerial(41411.75), (DateTime{41411, *TryEncodeTime(18, 0, 0)}));
+    // Whole days on from an early evening keep the time of day.
+    const DateTime from = {*TryEncodeDate(1899, 12, 20), *TryEncodeTime(12, 0, 0)};
+    EXPECT_EQ(DateTimeOfSerial(SerialOf(from) + 14),
+              (DateTime{*TryEncodeDate(1900, 1, 3), *TryEncodeTime(12, 0, 0)}));
+    EXPECT_EQ(DateTimeOfSerial(2 - 1e-12), (DateTime{1, kMillisecondsPerDay - 1}));
+    for (const DateTime t : {DateTime{-693593, 0}, DateTime{-1, 1}, DateTime{0, 86'399'999},
+                             DateTime{2958465, 43'200'000}})
+        EXPECT_EQ(DateTimeOfSerial(SerialOf(t)), t) << t.day << " " << t.millisecond;
 }
 
 TEST(DateValue, ParsesIsoForms) {
-    EXPECT_EQ(ParseIsoDateTime("2013-05-17"), TryEncodeDate(2013, 5, 17));
+    EXPECT_EQ(ParseIsoDateTime("2013-05-17"), (DateTime{*TryEncodeDate(2013, 5, 17), 0}));
     EXPECT_EQ(ParseIsoDateTime("2013-05-17T18:44"),
-              *TryEncodeDate(2013, 5, 17) + *TryEncodeTime(18, 44, 0));
+              (DateTime{*TryEncodeDate(2013, 5, 17), *TryEncodeTime(18, 44, 0)}));
     EXPECT_EQ(ParseIsoDateTime("0001-01-01T00:00:59"),
-              ComposeDateTime(*TryEncodeDate(1, 1, 1), *TryEncodeTime(0, 0, 59)));
+              (DateTime{*TryEncodeDate(1, 1, 1), *TryEncodeTime(0, 0, 59)}));
+    EXPECT_EQ(ParseIsoDateTime("1800-01-01T12:00"),
+              (DateTime{*TryEncodeDate(1800, 1, 1), *TryEncodeTime(12, 0, 0)}));
     for (const char* bad :
          {"", "2013-5-17", "2013-02-30", "0000-01-01", "2013-05-17T25:00", "2013-05-17 18:44",
           "2013-05-17T18:44:", "x013-05-17", "2013-05-17T18:4a"})
@@ -70,11 +86,11 @@ TEST(DateValue, ParsesIsoForms) {
 }
 
 TEST(DateFormat, FixedPatterns) {
-    const DateValue value = *TryEncodeDate(1991, 1, 30) + 0.75;
-    EXPECT_EQ(FormatDate("yyyy 年 mm月 dd日", value), "1991 年 01月 30日");
-    EXPECT_EQ(FormatDate("yyyy年mm月dd日", value), "1991年01月30日");
-    EXPECT_EQ(FormatDate("yyyy年mm月dd日", *TryEncodeDate(998, 7, 4)), "0998年07月04日");
-    EXPECT_EQ(FormatDate("yyyy 年 mm月 dd日", 3e6), "---- 年 --月 --日");  // past 9999
+    const CivilDate date = DecodeDate(*TryEncodeDate(1991, 1, 30));
+    EXPECT_EQ(FormatDate("yyyy 年 mm月 dd日", date), "1991 年 01月 30日");
+    EXPECT_EQ(FormatDate("yyyy年mm月dd日", date), "1991年01月30日");
+    EXPECT_EQ(FormatDate("yyyy年mm月dd日", {998, 7, 4}), "0998年07月04日");
+    EXPECT_EQ(FormatDate("yyyy 年 mm月 dd日", DecodeDate(3'000'000)), "---- 年 --月 --日");
 }
 
 }  // namespace

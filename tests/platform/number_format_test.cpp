@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <string>
 #include <utility>
 
 namespace tarnvik {
@@ -103,6 +104,56 @@ TEST(FormatInt, PadsToWidth) {
     EXPECT_EQ(FormatInt(12345, 4), "12345");
 }
 
+TEST(ShortestDecimal, ShortestWithoutExponent) {
+    struct Case {
+        double value;
+        std::string text;
+    };
+    const Case cases[] = {
+        {7.04, "7.04"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {100, "100"},
+        {1e21, "1000000000000000000000"},
+        {1.5e22, "15000000000000000000000"},
+        {4e9, "4000000000"},
+        {1e-5, "0.00001"},
+        {1.25e-7, "0.000000125"},
+        {-2.5e-6, "-0.0000025"},
+        {123456.789, "123456.789"},
+        {0, "0"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = ShortestDecimal(c.value);
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(std::stod(text), c.value) << "reads back";
+    }
+}
+
+// printf's "%.Nf": the exact binary value rounded, so 2.675 (below the tie in binary) goes down
+// and an exact tie such as 0.125 goes to even, where FormatFixed's rounding goes up.
+TEST(FormatExactFixed, RoundsTheBinaryValueAsPrintfDoes) {
+    const FixedCase cases[] = {
+        {2.675, 2, "2.67"},
+        {0.125, 2, "0.12"},
+        {0.375, 2, "0.38"},
+        {16.18, 3, "16.180"},
+        {-0.0001, 2, "-0.00"},
+        {0.25, 4, "0.2500"},
+        {1e20, 1, "100000000000000000000.0"},
+    };
+    for (const FixedCase& c : cases)
+        EXPECT_EQ(FormatExactFixed(c.value, c.decimals), c.expected) << c.value;
+    EXPECT_EQ(FormatFixed(0.125, 2), "0.13");
+    EXPECT_EQ(FormatExactFixed(std::numeric_limits<double>::infinity(), 2), "INF");
+}
+
+TEST(FormatHundredths, TwoDecimalsWithSign) {
+    EXPECT_EQ(FormatHundredths(984), "9.84");
+    EXPECT_EQ(FormatHundredths(-484), "-4.84");
+    EXPECT_EQ(FormatHundredths(-5), "-0.05");
+    EXPECT_EQ(FormatHundredths(0), "0.00");
+}
+
 // The window runs with the C library's locale taken from the user's; its decimal comma must not
 // reach the fixed formats. The German locale is built into the build tree when glibc can;
 // Windows has its own.
@@ -119,6 +170,8 @@ TEST(NumberFormats, IgnoreADecimalCommaLocale) {
     EXPECT_EQ(FormatGeneral(0.191), "0.191");
     EXPECT_EQ(FormatGeneral(1.5e-7), "1.5E-7");
     EXPECT_EQ(FormatThousands(2584), "2,584.00");
+    EXPECT_EQ(FormatExactFixed(16.18, 3), "16.180");
+    EXPECT_EQ(ShortestDecimal(7.04), "7.04");
     std::setlocale(LC_ALL, "C");
 }
 

@@ -303,7 +303,6 @@ TEST(FormatFen, TwoDecimalsWithSign) {
     EXPECT_EQ(FormatFen(5), "0.05");
     EXPECT_EQ(FormatFen(-521), "-5.21");
     EXPECT_EQ(FormatFen(100'000'000'000'000'000), "1000000000000000.00");
-    EXPECT_EQ(FormatHundredths(-5), "-0.05");
 }
 
 }  // namespace

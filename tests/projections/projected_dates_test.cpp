@@ -4,29 +4,29 @@
 #include <vector>
 
 #include "platform/date_value.h"
-#include "projections/projected_dates.h"
+#include "projections/date_commands.h"
 
 namespace tarnvik {
 namespace {
 
-DateValue Day(int y, int m, int d) {
-    return *TryEncodeDate(y, m, d);
+DateTime Day(int y, int m, int d, int hour = 0, int minute = 0) {
+    return {*TryEncodeDate(y, m, d), *TryEncodeTime(hour, minute, 0)};
 }
-const DateValue kFocal = Day(2013, 5, 17) + *TryEncodeTime(18, 44, 0);  // a Friday evening
+const DateTime kFocal = Day(2013, 5, 17, 18, 44);  // a Friday evening
 
 // One run of every date command, and a few with dates beyond the years 1..9999.
 const DateCommandRun kRuns[] = {
-    {DateCommand::kIndex},
-    {DateCommand::kStock, Day(2013, 5, 18)},  // a Saturday
-    {DateCommand::kWave, kFocal, Day(2013, 8, 25)},
-    {DateCommand::kWave, Day(2014, 6, 20), Day(2013, 5, 17) + 0.4},  // backwards
-    {DateCommand::kFibonacci, kFocal},
-    {DateCommand::kLucas, Day(2013, 5, 17)},
-    {DateCommand::kSpiralTime, Day(2024, 2, 4)},
-    {DateCommand::kCarolan, Day(1991, 1, 30)},
-    {DateCommand::kSolarMonth, Day(2013, 5, 17)},
-    {DateCommand::kFibonacci, Day(1, 1, 10)},
-    {DateCommand::kLucas, Day(9999, 12, 1)},
+    {DateCommandNamed("index")},
+    {DateCommandNamed("stock"), Day(2013, 5, 18)},  // a Saturday
+    {DateCommandNamed("wave"), kFocal, Day(2013, 8, 25)},
+    {DateCommandNamed("wave"), Day(2014, 6, 20), Day(2013, 5, 17, 9, 36)},  // backwards
+    {DateCommandNamed("fibonacci"), kFocal},
+    {DateCommandNamed("lucas"), Day(2013, 5, 17)},
+    {DateCommandNamed("spiral"), Day(2024, 2, 4)},
+    {DateCommandNamed("carolan"), Day(1991, 1, 30)},
+    {DateCommandNamed("solar-month"), Day(2013, 5, 17)},
+    {DateCommandNamed("fibonacci"), Day(1, 1, 10)},
+    {DateCommandNamed("lucas"), Day(9999, 12, 1)},
 };
 
 // Each projected date is one printed line of the run's log, in the log's order, and every
@@ -39,14 +39,14 @@ TEST(ProjectedDates, AreThePrintedDateLinesInOrder) {
         for (const ProjectedDate& d : dates) {
             while (at < lines.size() && lines[at] != d.line)
                 ++at;
-            ASSERT_LT(at, lines.size()) << DateCommandKey(run.command) << ": " << d.line;
+            ASSERT_LT(at, lines.size()) << run.command->name << ": " << d.line;
             ++at;
         }
         std::size_t printed = 0;
         for (const std::string& line : lines)
             printed += line.starts_with("F") || line.starts_with("第") ||
                        line.find("(农历") != std::string::npos;
-        EXPECT_EQ(dates.size(), printed) << DateCommandKey(run.command);
+        EXPECT_EQ(dates.size(), printed) << run.command->name;
     }
 }
 
@@ -55,10 +55,9 @@ TEST(ProjectedDates, AreThePrintedDateLinesInOrder) {
 TEST(ProjectedDates, PartsAreWhatTheLineShows) {
     for (const DateCommandRun& run : kRuns) {
         for (const ProjectedDate& d : ProjectedDates(run)) {
-            const std::string where = std::string(DateCommandKey(run.command)) + ": " + d.line;
-            EXPECT_EQ(d.day, DecodeDate(d.date)) << where;
-            const bool cycle =
-                run.command == DateCommand::kIndex || run.command == DateCommand::kStock;
+            const std::string where = std::string(run.command->name) + ": " + d.line;
+            EXPECT_EQ(d.day, DecodeDate(d.date.day)) << where;
+            const bool cycle = run.command->kind == DateCommandKind::kCycle;
             char digits[24];
             if (d.day.year != 0)
                 std::snprintf(digits, sizeof digits,
@@ -68,12 +67,12 @@ TEST(ProjectedDates, PartsAreWhatTheLineShows) {
                 std::snprintf(digits, sizeof digits, "%s",
                               cycle ? "---- 年 --月 --日" : "----年--月--日");
             EXPECT_NE(d.line.find(digits), std::string::npos) << where;
-            if (run.command != DateCommand::kWave) {
+            if (run.command->kind != DateCommandKind::kWave) {
                 EXPECT_NE(d.line.find(d.weekday), std::string::npos) << where;
             }
             if (cycle) {
                 EXPECT_NE(d.line.find("(农历 " + d.lunarDate + "  "), std::string::npos) << where;
-            } else if (run.command == DateCommand::kWave) {
+            } else if (run.command->kind == DateCommandKind::kWave) {
                 EXPECT_NE(d.line.find("（" + d.label + "黄金位）"), std::string::npos) << where;
             } else {
                 EXPECT_TRUE(d.line.starts_with(d.label + " 距焦点 ")) << where;
@@ -83,7 +82,8 @@ TEST(ProjectedDates, PartsAreWhatTheLineShows) {
 }
 
 TEST(ProjectedDates, WorkedExamples) {
-    const std::vector<ProjectedDate> fibonacci = ProjectedDates({DateCommand::kFibonacci, kFocal});
+    const std::vector<ProjectedDate> fibonacci =
+        ProjectedDates({DateCommandNamed("fibonacci"), kFocal});
     ASSERT_EQ(fibonacci.size(), 34u);  // F18..F2 before, F2..F18 after
     // F13 is 233 days before: 2012-09-26, a Wednesday.
     const ProjectedDate& f13 = fibonacci[5];
@@ -96,7 +96,7 @@ TEST(ProjectedDates, WorkedExamples) {
     EXPECT_EQ(fibonacci[17].day, (CivilDate{2013, 5, 17}));
 
     const std::vector<ProjectedDate> stock =
-        ProjectedDates({DateCommand::kStock, Day(2013, 5, 18)});
+        ProjectedDates({DateCommandNamed("stock"), Day(2013, 5, 18)});
     ASSERT_EQ(stock.size(), 44u);
     EXPECT_EQ(stock[0].day, (CivilDate{2013, 5, 17}));  // the Saturday pick, moved to Friday
     EXPECT_EQ(stock[0].label, "第1周期 +0天");
@@ -104,23 +104,55 @@ TEST(ProjectedDates, WorkedExamples) {
     EXPECT_EQ(stock[0].line, "2013 年 05月 17日 (农历 2013年 四月 初八  星期五 )");
 
     const std::vector<ProjectedDate> wave =
-        ProjectedDates({DateCommand::kWave, Day(2013, 5, 17), Day(2013, 8, 25)});
+        ProjectedDates({DateCommandNamed("wave"), Day(2013, 5, 17), Day(2013, 8, 25)});
     ASSERT_EQ(wave.size(), 24u);
     EXPECT_EQ(wave[2].label, "0.382");
     EXPECT_EQ(wave[2].day, (CivilDate{2013, 6, 24}));  // 37.82 days on
 
     // Before the year 1 a line prints dashes: no day, no lunar date, no weekday.
-    const ProjectedDate early = ProjectedDates({DateCommand::kFibonacci, Day(1, 1, 10)})[0];
+    const ProjectedDate early = ProjectedDates({DateCommandNamed("fibonacci"), Day(1, 1, 10)})[0];
     EXPECT_EQ(early.day, CivilDate{});
     EXPECT_EQ(early.lunarDate, "----");
     EXPECT_EQ(early.weekday, "星期-");
 }
 
-TEST(DateCommandNames, KeysReadBack) {
-    for (const DateCommandRun& run : kRuns)
-        EXPECT_EQ(DateCommandFromKey(DateCommandKey(run.command)), run.command);
-    EXPECT_EQ(DateCommandFromKey("Fibonacci"), std::nullopt);
-    EXPECT_EQ(DateCommandName(DateCommand::kFibonacci), "斐波那契");
+// Runs a hundred weeks apart project the same weekdays a hundred weeks apart, the times of
+// day included: from early evenings before 1899-12-30 as from those after it, where the days
+// are counted the other way of zero.
+TEST(ProjectedDates, RunsAHundredWeeksApartProjectAHundredWeeksApart) {
+    constexpr int kWeeks = 700;
+    for (const DateCommandRow& row : kDateCommands) {
+        if (row.dateCount == 0) continue;
+        for (const DateTime from : {Day(1899, 12, 20, 12), Day(1899, 6, 1, 0, 1),
+                                    Day(1897, 3, 3, 23, 59), Day(1898, 1, 1, 18, 44)}) {
+            const DateTime to = {from.day + 45, from.millisecond / 2};
+            const std::vector<ProjectedDate> early = ProjectedDates({DateCommand(row), from, to});
+            const std::vector<ProjectedDate> later =
+                ProjectedDates({DateCommand(row),
+                                {from.day + kWeeks, from.millisecond},
+                                {to.day + kWeeks, to.millisecond}});
+            ASSERT_EQ(early.size(), later.size());
+            for (std::size_t i = 0; i < early.size(); ++i) {
+                EXPECT_EQ(later[i].date.day - early[i].date.day, kWeeks)
+                    << row.name << " from day " << from.day << ": " << early[i].line;
+                EXPECT_EQ(later[i].date.millisecond, early[i].date.millisecond) << row.name;
+            }
+        }
+    }
+}
+
+// Each row is found by its own name and by no other; names are the companion's, exactly.
+TEST(DateCommandTable, NamesFindTheirRows) {
+    for (const DateCommandRow& row : kDateCommands) {
+        const std::optional<DateCommand> found = FindDateCommand(row.name);
+        ASSERT_TRUE(found) << row.name;
+        EXPECT_EQ(&**found, &row);
+        EXPECT_EQ(row.focal.lastTerm > 0, row.kind == DateCommandKind::kFocal) << row.name;
+    }
+    EXPECT_EQ(FindDateCommand("Fibonacci"), std::nullopt);
+    EXPECT_EQ(FindDateCommand(""), std::nullopt);
+    EXPECT_EQ(DateCommandNamed("fibonacci")->shortName, "斐波那契");
+    EXPECT_EQ(kFocalDateCommands.size(), 5u);
 }
 
 }  // namespace

@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "platform/date_value.h"
+#include "projections/date_commands.h"
 #include "projections/icalendar_text.h"
 #include "projections/time_window_export.h"
 
 namespace tarnvik {
 namespace {
 
-DateValue Day(int y, int m, int d) {
-    return *TryEncodeDate(y, m, d);
+DateTime Day(int y, int m, int d, int hour = 0, int minute = 0) {
+    return {*TryEncodeDate(y, m, d), *TryEncodeTime(hour, minute, 0)};
 }
 
 std::vector<std::string> Split(const std::string& text, const std::string& separator) {
@@ -100,10 +101,10 @@ TEST(ICalendarText, EscapingAndCsvFields) {
 // reading back from the unfolded file; nothing else is an event.
 TEST(TimeWindowsICalendar, OneEventPerPrintedDate) {
     const DateCommandRun runs[] = {
-        {DateCommand::kFibonacci, Day(2013, 5, 17) + 0.78},
-        {DateCommand::kWave, Day(2013, 5, 17), Day(2013, 8, 25)},
-        {DateCommand::kStock, Day(9999, 12, 31)},  // the last day there is, and days beyond
-        {DateCommand::kCarolan, Day(1, 2, 1)},     // earlier dates before the year 1
+        {DateCommandNamed("fibonacci"), Day(2013, 5, 17, 18, 43)},
+        {DateCommandNamed("wave"), Day(2013, 5, 17), Day(2013, 8, 25)},
+        {DateCommandNamed("stock"), Day(9999, 12, 31)},  // the last day there is, and days beyond
+        {DateCommandNamed("carolan"), Day(1, 2, 1)},     // earlier dates before the year 1
     };
     for (const bool remind : {false, true}) {
         const std::string file = TimeWindowsICalendar(runs, remind);
@@ -122,7 +123,7 @@ TEST(TimeWindowsICalendar, OneEventPerPrintedDate) {
                 if (d.day.year != 0)
                     expected.emplace_back(
                         "DTSTART;VALUE=DATE:" + Digits(d.day),
-                        "SUMMARY:" + std::string(DateCommandName(run.command)) + " " + d.label);
+                        "SUMMARY:" + std::string(run.command->shortName) + " " + d.label);
         std::vector<std::pair<std::string, std::string>> found;
         std::set<std::string> uids;
         int alarms = 0, ends = 0, durations = 0;
@@ -143,7 +144,7 @@ TEST(TimeWindowsICalendar, OneEventPerPrintedDate) {
 }
 
 TEST(TimeWindowsICalendar, DescriptionAndReproducibleBytes) {
-    const DateCommandRun runs[] = {{DateCommand::kFibonacci, Day(2013, 5, 17) + 0.78}};
+    const DateCommandRun runs[] = {{DateCommandNamed("fibonacci"), Day(2013, 5, 17, 18, 43)}};
     const std::string file = TimeWindowsICalendar(runs, false);
     EXPECT_EQ(file, TimeWindowsICalendar(runs, false));
     const std::vector<std::string> lines = Unfolded(file);
@@ -154,7 +155,7 @@ TEST(TimeWindowsICalendar, DescriptionAndReproducibleBytes) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), description), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "DTEND;VALUE=DATE:20120927"), lines.end());
     // Another focal time of day is another run: other UIDs.
-    const DateCommandRun later[] = {{DateCommand::kFibonacci, Day(2013, 5, 17) + 0.79}};
+    const DateCommandRun later[] = {{DateCommandNamed("fibonacci"), Day(2013, 5, 17, 18, 57)}};
     const std::string other = TimeWindowsICalendar(later, false);
     EXPECT_NE(Unfolded(other)[7], lines[7]);
     EXPECT_TRUE(lines[7].starts_with("UID:"));
@@ -162,8 +163,8 @@ TEST(TimeWindowsICalendar, DescriptionAndReproducibleBytes) {
 
 TEST(TimeWindowsCsv, RowsInPrintedOrder) {
     const DateCommandRun runs[] = {
-        {DateCommand::kStock, Day(2013, 5, 18)},
-        {DateCommand::kLucas, Day(9999, 12, 1)},  // later dates beyond 9999 print dashes
+        {DateCommandNamed("stock"), Day(2013, 5, 18)},
+        {DateCommandNamed("lucas"), Day(9999, 12, 1)},  // later dates beyond 9999 print dashes
     };
     const std::string file = TimeWindowsCsv(runs);
     ASSERT_TRUE(file.starts_with("\xEF\xBB\xBF日期,农历,星期,命令,标签\r\n"));
@@ -179,7 +180,7 @@ TEST(TimeWindowsCsv, RowsInPrintedOrder) {
                 std::snprintf(date, sizeof date, "%04d-%02d-%02d", d.day.year, d.day.month,
                               d.day.day);
                 expected.push_back(std::string(date) + "," + d.lunarDate + "," + d.weekday + "," +
-                                   std::string(DateCommandName(run.command)) + "," + d.label);
+                                   std::string(run.command->shortName) + "," + d.label);
             }
     EXPECT_EQ(rows, expected);
     EXPECT_EQ(rows.front(), "2013-05-17,2013年 四月 初八,星期五,个股,第1周期 +0天");

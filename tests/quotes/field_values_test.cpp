@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "quotes/decimal_text.h"
 #include "quotes/field_values.h"
 
 namespace tarnvik {
@@ -74,31 +73,6 @@ TEST(FieldValues, Numbers) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseNumberField(c.field), c.value) << c.field;
-}
-
-TEST(DecimalText, ShortestWithoutExponent) {
-    struct Case {
-        double value;
-        std::string text;
-    };
-    const Case cases[] = {
-        {7.04, "7.04"},
-        {0.1 + 0.2, "0.30000000000000004"},
-        {100, "100"},
-        {1e21, "1000000000000000000000"},
-        {1.5e22, "15000000000000000000000"},
-        {4e9, "4000000000"},
-        {1e-5, "0.00001"},
-        {1.25e-7, "0.000000125"},
-        {-2.5e-6, "-0.0000025"},
-        {123456.789, "123456.789"},
-        {0, "0"},
-    };
-    for (const Case& c : cases) {
-        const std::string text = ShortestDecimal(c.value);
-        EXPECT_EQ(text, c.text);
-        EXPECT_EQ(std::stod(text), c.value) << "reads back";
-    }
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/number_format.h"
 #include "quotes/daily_bar.h"
-#include "quotes/decimal_text.h"
 
 namespace tarnvik::test {
 

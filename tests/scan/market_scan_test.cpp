@@ -134,7 +134,7 @@ fs::path WriteRandomMarket(const std::string& name, int files) {
         }
         std::vector<test::DayRecord> records;
         const int bars = static_cast<int>(random() % 1500);
-        DateValue day = *TryEncodeDate(2015, 1, 5);
+        int day = *TryEncodeDate(2015, 1, 5);
         double close = 1000 + random() % 3000;
         for (int b = 0; b < bars; ++b, day += 1) {
             const double next = close * (1 + (static_cast<int>(random() % 81) - 40) / 1000.0);

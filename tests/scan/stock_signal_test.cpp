@@ -25,7 +25,7 @@ std::vector<DailyBar> Bars(const std::vector<test::PlantedBar>& planted) {
 }
 
 int DayOf(int year, int month, int day) {
-    return WholeDays(*TryEncodeDate(year, month, day));
+    return *TryEncodeDate(year, month, day);
 }
 
 ScanSettings TenPercent() {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/date_value.h"
-#include "projections/projected_dates.h"
+#include "projections/date_commands.h"
 
 namespace tarnvik {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 std::vector<int> PrintedDaysAfter(DateCommand command, int focalDay) {
     std::vector<int> days;
     const std::string marker = "时间为 ";
-    for (const std::string& line : DateCommandLines({command, static_cast<DateValue>(focalDay)})) {
+    for (const std::string& line : DateCommandLines({command, {focalDay, 0}})) {
         const std::size_t at = line.find(marker);
         if (at == std::string::npos) continue;
         const std::string date = line.substr(at + marker.size());
@@ -45,14 +45,10 @@ TEST(ProjectedDaysAfter, TheDaysTheLinesPrint) {
                                                         {9995, 6, 1},
                                                         {9999, 12, 30}})
         focals.push_back(static_cast<int>(*TryEncodeDate(y, m, d)));
-    for (const DateCommand command :
-         {DateCommand::kFibonacci, DateCommand::kLucas, DateCommand::kSpiralTime,
-          DateCommand::kCarolan, DateCommand::kSolarMonth})
+    for (const DateCommand command : kFocalDateCommands)
         for (const int focal : focals) {
-            SCOPED_TRACE(std::string(DateCommandKey(command)) + " from day " +
-                         std::to_string(focal));
-            EXPECT_EQ(ProjectedDaysAfter(*FocalCommandOf(command), focal),
-                      PrintedDaysAfter(command, focal));
+            SCOPED_TRACE(std::string(command->name) + " from day " + std::to_string(focal));
+            EXPECT_EQ(ProjectedDaysAfter(command, focal), PrintedDaysAfter(command, focal));
         }
 }
 

@@ -24,7 +24,7 @@ TEST(ScoreCsv, ParametersCaptionsAndFiguresAsPrinted) {
         DatedBars({{2024, 1, 1}, {2024, 1, 2}, {2024, 1, 3}, {2024, 1, 4}, {2024, 1, 5}});
     const std::vector<TurningPoint> pivots = {{0, TurnKind::kLow, 10, 1},
                                               {3, TurnKind::kHigh, 12, 4}};
-    const FocalCommand commands[] = {FocalCommand::kFibonacci, FocalCommand::kSolarMonth};
+    const DateCommand commands[] = {DateCommandNamed("fibonacci"), DateCommandNamed("solar-month")};
     const auto scores = ScoreTimeWindows(bars, pivots, 0, commands).value();
     const ScoreParameters parameters{"/数据/sh600000, \"A\".day", "日线", "前复权", "7.5", 0};
     EXPECT_EQ(ScoreCsv(parameters, scores),
@@ -39,7 +39,7 @@ TEST(ScoreCsv, ParametersCaptionsAndFiguresAsPrinted) {
 
 TEST(ScoreCommandCaption, EveryCommandHasItsOwn) {
     std::vector<std::string_view> captions;
-    for (const FocalCommand command : kAllFocalCommands)
+    for (const DateCommand command : kAllFocalCommands)
         captions.push_back(ScoreCommandCaption(command));
     EXPECT_EQ(captions, (std::vector<std::string_view>{"斐波那契", "鲁卡斯", "螺旋时间",
                                                        "嘉路兰螺旋", "节月系"}));
@@ -58,7 +58,7 @@ TEST(HitTurnBars, TurnsInsideTheWindows) {
 TEST(HitTurnBars, AreTheScoresHits) {
     std::mt19937_64 random(7);
     std::vector<DailyBar> bars;
-    DateValue day = *TryEncodeDate(2001, 1, 2);
+    int day = *TryEncodeDate(2001, 1, 2);
     double close = 10;
     for (int i = 0; i < 2000; ++i, day += 1) {
         const double open = close;

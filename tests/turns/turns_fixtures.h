@@ -12,7 +12,7 @@ namespace tarnvik::test {
 // low): the zigzag reads nothing else.
 inline std::vector<DailyBar> HighLowBars(const std::vector<std::pair<double, double>>& highLows) {
     std::vector<DailyBar> bars;
-    DateValue day = *TryEncodeDate(2024, 1, 1);
+    int day = *TryEncodeDate(2024, 1, 1);
     for (const auto& [high, low] : highLows) {
         bars.push_back({DecodeDate(day), low, high, low, low, 1000, 0});
         day += 1;

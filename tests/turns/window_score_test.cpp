@@ -21,11 +21,11 @@ namespace {
 using test::DatedBars;
 constexpr TurnKind H = TurnKind::kHigh;
 constexpr TurnKind L = TurnKind::kLow;
-constexpr FocalCommand kFibonacciOnly[] = {FocalCommand::kFibonacci};
+constexpr DateCommand kFibonacciOnly[] = {DateCommandNamed("fibonacci")};
 
 CommandScore ScoreOne(const std::vector<DailyBar>& bars, const std::vector<TurningPoint>& pivots,
-                      int tolerance, FocalCommand command) {
-    const FocalCommand commands[] = {command};
+                      int tolerance, DateCommand command) {
+    const DateCommand commands[] = {command};
     return ScoreTimeWindows(bars, pivots, tolerance, commands).value().front();
 }
 
@@ -63,7 +63,7 @@ TEST_F(HandWorkedScore, ToleranceOneBar) {
     // A: [0,2] cut away, [1,3] -> 3, [2,4] -> 3..4, [3,5], [5,7], [8,10]
     // B: [5,7] cut away, [6,8] -> 8, [7,9] -> 8..9, [9,11];  C: all cut (after bar 13)
     // W = 3..11: 9 of 11 bars. Of the turns B (bar 5) is in a window, C (bar 12) is not.
-    const CommandScore s = ScoreOne(bars, pivots, 1, FocalCommand::kFibonacci);
+    const CommandScore s = ScoreOne(bars, pivots, 1, DateCommandNamed("fibonacci"));
     EXPECT_EQ(s.focals, 3);
     EXPECT_EQ(s.rangeBars, 11);
     EXPECT_EQ(s.windowBars, 9);
@@ -80,7 +80,7 @@ TEST_F(HandWorkedScore, ToleranceOneBar) {
 
 TEST_F(HandWorkedScore, ToleranceZero) {
     // A: 3, 4, 6, 9; B: 8, 10 (6 and 7 come before its confirmation ends). Neither turn hits.
-    const CommandScore s = ScoreOne(bars, pivots, 0, FocalCommand::kFibonacci);
+    const CommandScore s = ScoreOne(bars, pivots, 0, DateCommandNamed("fibonacci"));
     EXPECT_EQ(s.windows, (std::vector<BarSpan>{{3, 4}, {6, 6}, {8, 10}}));
     EXPECT_EQ(s.windowBars, 6);
     EXPECT_EQ(s.hits, 0);
@@ -90,7 +90,7 @@ TEST_F(HandWorkedScore, ToleranceZero) {
 
 TEST_F(HandWorkedScore, WindowsEndAtTheLastBar) {
     // A wide tolerance covers the whole range but nothing before or after it.
-    const CommandScore s = ScoreOne(bars, pivots, 1000000, FocalCommand::kFibonacci);
+    const CommandScore s = ScoreOne(bars, pivots, 1000000, DateCommandNamed("fibonacci"));
     EXPECT_EQ(s.windows, (std::vector<BarSpan>{{3, 13}}));
     EXPECT_EQ(ScoreFigures(s),
               (std::array<std::string, 7>{"3", "2", "2", "100.0", "100.0", "1.00", "1.0000"}));
@@ -114,9 +114,9 @@ class UncomputableFigures : public ::testing::TestWithParam<UncomputableCase> {}
 
 TEST_P(UncomputableFigures, PrintAsDash) {
     const UncomputableCase& c = GetParam();
-    EXPECT_EQ(
-        ScoreFigures(ScoreOne(DatedBars(c.dates), c.pivots, c.tolerance, FocalCommand::kFibonacci)),
-        c.figures);
+    EXPECT_EQ(ScoreFigures(ScoreOne(DatedBars(c.dates), c.pivots, c.tolerance,
+                                    DateCommandNamed("fibonacci"))),
+              c.figures);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -154,12 +154,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WindowScore, CommandsInTheOrderGiven) {
     const std::vector<DailyBar> bars = DatedBars({{2024, 1, 1}, {2024, 1, 2}, {2024, 1, 3}});
     const std::vector<TurningPoint> pivots = {{0, L, 10, 1}};
-    const FocalCommand commands[] = {FocalCommand::kSolarMonth, FocalCommand::kFibonacci};
+    const DateCommand commands[] = {DateCommandNamed("solar-month"), DateCommandNamed("fibonacci")};
     const auto scores = ScoreTimeWindows(bars, pivots, 0, commands);
     ASSERT_TRUE(scores);
     ASSERT_EQ(scores->size(), 2u);
-    EXPECT_EQ((*scores)[0].command, FocalCommand::kSolarMonth);
-    EXPECT_EQ((*scores)[1].command, FocalCommand::kFibonacci);
+    EXPECT_EQ((*scores)[0].command, DateCommandNamed("solar-month"));
+    EXPECT_EQ((*scores)[1].command, DateCommandNamed("fibonacci"));
     EXPECT_EQ((*scores)[0].windowBars, 0);  // its first day is a month away
     EXPECT_EQ((*scores)[1].windows, (std::vector<BarSpan>{{2, 2}}));
 }
@@ -193,7 +193,7 @@ double Uniform(std::mt19937_64& random) {
 std::vector<DailyBar> BarsAlong(const std::vector<double>& closes, double spread,
                                 std::mt19937_64& random) {
     std::vector<DailyBar> bars;
-    DateValue day = *TryEncodeDate(2000, 1, 3);
+    int day = *TryEncodeDate(2000, 1, 3);
     for (std::size_t i = 0; i < closes.size(); ++i) {
         while (DayOfTheWeek(day) == Weekday::kSaturday || DayOfTheWeek(day) == Weekday::kSunday)
             day += 1;
@@ -224,7 +224,8 @@ TEST(WindowScore, TurnsPlantedInTheWindowsScoreHigh) {
     std::vector<int> planted = {0};
     for (bool more = true; more;) {
         more = false;
-        for (const int day : ProjectedDaysAfter(FocalCommand::kCarolan, days[planted.back()])) {
+        for (const int day :
+             ProjectedDaysAfter(DateCommandNamed("carolan"), days[planted.back()])) {
             const auto bar = std::lower_bound(days.begin(), days.end(), day) - days.begin();
             if (bar >= kBars) break;
             if (bar >= planted.back() + 15) {
@@ -253,7 +254,7 @@ TEST(WindowScore, TurnsPlantedInTheWindowsScoreHigh) {
     planted.pop_back();  // the last turn is never confirmed
     ASSERT_EQ(found, planted);
 
-    const CommandScore s = ScoreOne(bars, zigzag.pivots, 0, FocalCommand::kCarolan);
+    const CommandScore s = ScoreOne(bars, zigzag.pivots, 0, DateCommandNamed("carolan"));
     EXPECT_GT(s.turns, 100);
     EXPECT_EQ(s.hits, s.turns);
     EXPECT_GT(*s.lift, 2);
@@ -273,7 +274,7 @@ TEST(WindowScore, RandomSeriesScoresALiftNearOne) {
     const auto scores = ScoreTimeWindows(bars, zigzag.pivots, 0, kAllFocalCommands);
     ASSERT_TRUE(scores);
     for (const CommandScore& s : *scores) {
-        SCOPED_TRACE(static_cast<int>(s.command));
+        SCOPED_TRACE(s.command->name);
         EXPECT_GT(s.turns, 100);
         EXPECT_NEAR(*s.lift, 1, 0.2);
         EXPECT_GT(*s.pValue, 0.01);

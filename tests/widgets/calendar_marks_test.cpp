@@ -16,8 +16,8 @@ using namespace calendar_parts;
 
 namespace {
 
-DateValue Day(int year, int month, int day) {
-    return TryEncodeDate(year, month, day).value();
+DateTime Day(int year, int month, int day) {
+    return {TryEncodeDate(year, month, day).value(), 0};
 }
 
 // May 2013: the 16th holds two windows, the 31st one; June 3rd one more.

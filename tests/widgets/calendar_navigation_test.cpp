@@ -22,8 +22,13 @@ using namespace calendar_parts;
 
 namespace {
 
-DateValue Day(int year, int month, int day) {
-    return TryEncodeDate(year, month, day).value();
+DateTime Day(int year, int month, int day) {
+    return {TryEncodeDate(year, month, day).value(), 0};
+}
+
+// The same day at a time of day, in milliseconds.
+DateTime At(DateTime day, std::int32_t millisecond) {
+    return {day.day, millisecond};
 }
 
 QAction* Item(QMenu* menu, const QString& name) {
@@ -67,36 +72,34 @@ void CalendarNavigationTest::spinnerStepsKeepTheDay() {
     enum Spinner { Month, Year };
     struct Case {
         const char* name;
-        DateValue start;
+        DateTime start;
         Spinner spinner;
         int delta;
-        DateValue expected;  // 0: unchanged
+        DateTime expected;  // 0: unchanged
     };
-    const DateValue time = 0.25;  // a step drops the time of day
+    const std::int32_t time = kMillisecondsPerDay / 4;  // a step drops the time of day
     const Case cases[] = {
-        {"December 2010 up", ComposeDateTime(Day(2010, 12, 15), time), Month, 1, Day(2011, 1, 15)},
-        {"January 2011 down", ComposeDateTime(Day(2011, 1, 15), time), Month, -1,
-         Day(2010, 12, 15)},
-        {"31 March down", ComposeDateTime(Day(2011, 3, 31), time), Month, -1, Day(2011, 2, 28)},
-        {"31 January 2012 up", ComposeDateTime(Day(2012, 1, 31), time), Month, 1, Day(2012, 2, 29)},
-        {"31 May up", ComposeDateTime(Day(2011, 5, 31), time), Month, 1, Day(2011, 6, 30)},
-        {"29 February 2012 year up", ComposeDateTime(Day(2012, 2, 29), time), Year, 1,
-         Day(2013, 2, 28)},
-        {"year down", ComposeDateTime(Day(2012, 7, 4), time), Year, -1, Day(2011, 7, 4)},
-        {"beyond December 2100", ComposeDateTime(Day(2100, 12, 10), time), Month, 1, 0},
-        {"year spinner at 2100", ComposeDateTime(Day(2100, 6, 5), time), Year, 1, 0},
-        {"year spinner at 1", ComposeDateTime(Day(1, 6, 5), time), Year, -1, 0},
-        {"January of year 1 up", ComposeDateTime(Day(1, 1, 31), time), Month, 1, Day(1, 2, 28)},
+        {"December 2010 up", At(Day(2010, 12, 15), time), Month, 1, Day(2011, 1, 15)},
+        {"January 2011 down", At(Day(2011, 1, 15), time), Month, -1, Day(2010, 12, 15)},
+        {"31 March down", At(Day(2011, 3, 31), time), Month, -1, Day(2011, 2, 28)},
+        {"31 January 2012 up", At(Day(2012, 1, 31), time), Month, 1, Day(2012, 2, 29)},
+        {"31 May up", At(Day(2011, 5, 31), time), Month, 1, Day(2011, 6, 30)},
+        {"29 February 2012 year up", At(Day(2012, 2, 29), time), Year, 1, Day(2013, 2, 28)},
+        {"year down", At(Day(2012, 7, 4), time), Year, -1, Day(2011, 7, 4)},
+        {"beyond December 2100", At(Day(2100, 12, 10), time), Month, 1, 0},
+        {"year spinner at 2100", At(Day(2100, 6, 5), time), Year, 1, 0},
+        {"year spinner at 1", At(Day(1, 6, 5), time), Year, -1, 0},
+        {"January of year 1 up", At(Day(1, 1, 31), time), Month, 1, Day(1, 2, 28)},
     };
     for (const Case& test : cases) {
         ChineseCalendar c;
         c.setDateValue(test.start);
         QSignalSpy changes(&c, &ChineseCalendar::changed);
         (test.spinner == Month ? &MonthSpin(c) : &YearSpin(c))->step(test.delta);
-        const DateValue expected = test.expected == 0 ? test.start : test.expected;
+        const DateTime expected = test.expected == DateTime{} ? test.start : test.expected;
         QVERIFY2(c.dateValue() == expected, test.name);
-        QCOMPARE(changes.count(), test.expected == 0 ? 0 : 1);
-        const CivilDate shown = DecodeDate(expected);
+        QCOMPARE(changes.count(), test.expected == DateTime{} ? 0 : 1);
+        const CivilDate shown = DecodeDate(expected.day);
         QVERIFY2(YearSpin(c).position() == shown.year, test.name);
         QVERIFY2(MonthSpin(c).position() == shown.month, test.name);
         QCOMPARE(Label(c, "yearLabel").text(), QString::number(shown.year));
@@ -118,9 +121,9 @@ void CalendarNavigationTest::spinnerStepsKeepTheDay() {
 void CalendarNavigationTest::wheelStepsMonths() {
     struct Case {
         const char* name;
-        DateValue start;
+        DateTime start;
         int angle;  // eighths of a degree, 120 per notch
-        DateValue expected;
+        DateTime expected;
     };
     const Case cases[] = {
         {"up", Day(2024, 3, 31), 120, Day(2024, 2, 29)},
@@ -140,7 +143,7 @@ void CalendarNavigationTest::wheelStepsMonths() {
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(&Grid(c), &wheel);
         QVERIFY2(c.dateValue() == test.expected, test.name);
-        const CivilDate shown = DecodeDate(test.expected);
+        const CivilDate shown = DecodeDate(test.expected.day);
         QVERIFY2(MonthSpin(c).position() == shown.month, test.name);
         QVERIFY2(YearSpin(c).position() == shown.year, test.name);
     }
@@ -167,7 +170,7 @@ void CalendarNavigationTest::yearTextsHoweverTheDateWasReached() {
     };
     enum Path { Direct, MonthForward, MonthBack, YearForward, YearBack };
     for (const Case& test : cases) {
-        const DateValue target = Day(test.year, test.month, test.day);
+        const DateTime target = Day(test.year, test.month, test.day);
         for (const Path path : {Direct, MonthForward, MonthBack, YearForward, YearBack}) {
             ChineseCalendar c;
             const int monthDelta = path == MonthForward ? 1 : path == MonthBack ? -1 : 0;
@@ -292,7 +295,7 @@ void CalendarNavigationTest::menuPicksKeepTheDay() {
     QCOMPARE(c.dateValue(), Day(1720, 2, 28));
     QCOMPARE(YearSpin(c).position(), 1720);
 
-    const DateValue before = NowLocal();
+    const DateTime before = NowLocal();
     Item(&Menu(c, "yearMenu"), QStringLiteral("MenuYear_ToDay"))->trigger();
     QVERIFY(c.dateValue() >= before && c.dateValue() <= NowLocal());
 }
@@ -330,7 +333,7 @@ void CalendarNavigationTest::todayLinkSetsNowEachTime() {
     QVERIFY(QTest::qWaitForWindowExposed(&c));
     c.setDateValue(Day(2015, 3, 18));
     QSignalSpy changes(&c, &ChineseCalendar::changed);
-    const DateValue before = NowLocal();
+    const DateTime before = NowLocal();
     QTest::mouseClick(&Label(c, "todayLink"), Qt::LeftButton);
     QVERIFY(c.dateValue() >= before);
     QTest::qWait(5);  // the time of day moves on
@@ -371,7 +374,7 @@ void CalendarNavigationTest::clicksOnCellsWithoutADayChangeNothing() {
     ChineseCalendar c;
     c.show();
     QVERIFY(QTest::qWaitForWindowExposed(&c));
-    const DateValue x = Day(2015, 3, 18) + 0.5;
+    const DateTime x = At(Day(2015, 3, 18), kMillisecondsPerDay / 2);
     c.setDateValue(x);  // March 2015 fills cells 1 to 31
     QSignalSpy changes(&c, &ChineseCalendar::changed);
     const QPoint cells[] = {{4, 5} /* cell 32 */,     {2, 6}, {5, 6} /* star sign */, {3, 0},
@@ -389,7 +392,7 @@ void CalendarNavigationTest::clickingTheSelectedDayDropsTheTimeOfDay() {
     ChineseCalendar c;
     c.show();
     QVERIFY(QTest::qWaitForWindowExposed(&c));
-    c.setDateValue(Day(2015, 3, 18) + 0.5);
+    c.setDateValue(At(Day(2015, 3, 18), kMillisecondsPerDay / 2));
     QSignalSpy changes(&c, &ChineseCalendar::changed);
     QTest::mouseClick(&Grid(c), Qt::LeftButton, {}, Centre(c, 4, 3));
     QCOMPARE(c.dateValue(), Day(2015, 3, 18));
@@ -403,10 +406,10 @@ void CalendarNavigationTest::arrowKeysMoveOnlyBetweenDays() {
     c.show();
     QVERIFY(QTest::qWaitForWindowExposed(&c));
     struct Case {
-        DateValue start;
+        DateTime start;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        DateValue expected;  // 0: refused
+        DateTime expected;  // 0: refused
     };
     const Qt::KeyboardModifiers none;
     const Case cases[] = {
@@ -432,9 +435,9 @@ void CalendarNavigationTest::arrowKeysMoveOnlyBetweenDays() {
         const int row = Grid(c).row();
         const int column = Grid(c).col();
         QTest::keyClick(&Grid(c), test.key, test.modifiers);
-        const DateValue expected = test.expected == 0 ? test.start : test.expected;
+        const DateTime expected = test.expected == DateTime{} ? test.start : test.expected;
         QCOMPARE(c.dateValue(), expected);
-        if (test.expected == 0) {
+        if (test.expected == DateTime{}) {
             QCOMPARE(Grid(c).row(), row);
             QCOMPARE(Grid(c).col(), column);
         }

@@ -16,8 +16,8 @@ using namespace calendar_parts;
 
 namespace {
 
-DateValue Day(int year, int month, int day) {
-    return TryEncodeDate(year, month, day).value();
+DateTime Day(int year, int month, int day) {
+    return {TryEncodeDate(year, month, day).value(), 0};
 }
 
 // Pixels of the rectangle with the colour, give or take a little anti-aliasing.

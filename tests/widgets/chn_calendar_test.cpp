@@ -18,8 +18,13 @@ using namespace calendar_parts;
 
 namespace {
 
-DateValue Day(int year, int month, int day) {
-    return TryEncodeDate(year, month, day).value();
+DateTime Day(int year, int month, int day) {
+    return {TryEncodeDate(year, month, day).value(), 0};
+}
+
+// The same day at a time of day, in milliseconds.
+DateTime At(DateTime day, std::int32_t millisecond) {
+    return {day.day, millisecond};
 }
 
 std::string Utf8(const QString& text) {
@@ -80,7 +85,7 @@ class ChnCalendarTest : public QObject {
 void ChnCalendarTest::initialValues() {
     ChineseCalendar c;
     QCOMPARE(c.size(), QSize(313, 253));
-    QCOMPARE(c.dateValue(), 0.0);
+    QCOMPARE(c.dateValue(), DateTime{});
     const CalendarLook& look = c.look();
     QVERIFY(!look.showTitle);
     QVERIFY(!look.showWeekNumbers);
@@ -129,7 +134,7 @@ void ChnCalendarTest::initialValues() {
 
 void ChnCalendarTest::settingTheSameValueDoesNothing() {
     ChineseCalendar c;
-    const DateValue x = Day(2013, 2, 9) + 0.5;
+    const DateTime x = At(Day(2013, 2, 9), kMillisecondsPerDay / 2);
     c.setDateValue(x);
     QSignalSpy changes(&c, &ChineseCalendar::changed);
     c.setDateValue(x);
@@ -140,7 +145,7 @@ void ChnCalendarTest::settingTheSameValueDoesNothing() {
 
 void ChnCalendarTest::sameDayOtherTimeRefills() {
     ChineseCalendar c;
-    c.setDateValue(Day(2013, 2, 9) + 0.5);
+    c.setDateValue(At(Day(2013, 2, 9), kMillisecondsPerDay / 2));
     QSignalSpy changes(&c, &ChineseCalendar::changed);
     c.setDateValue(Day(2013, 2, 9));
     QCOMPARE(changes.count(), 1);
@@ -152,7 +157,7 @@ void ChnCalendarTest::datesOutsideTheRangeAreIgnored() {
     ChineseCalendar c;
     c.setDateValue(Day(2100, 12, 31));
     QSignalSpy changes(&c, &ChineseCalendar::changed);
-    for (const DateValue x : {Day(2101, 1, 1), -700000.0, 1.0e9}) {
+    for (const DateTime x : {Day(2101, 1, 1), DateTime{-700000, 0}, DateTime{1'000'000'000, 0}}) {
         c.setDateValue(x);
         QCOMPARE(c.dateValue(), Day(2100, 12, 31));
     }
@@ -345,7 +350,7 @@ void ChnCalendarTest::aLookSetOnTheScreenShowsAsOneSetBefore() {
              l.stretchPicture = true;
          }},
     };
-    const DateValue date = Day(2013, 2, 10);  // 春节, in a month with a festival and a term
+    const DateTime date = Day(2013, 2, 10);  // 春节, in a month with a festival and a term
     QImage plain;
     {
         ChineseCalendar c;
@@ -403,7 +408,7 @@ void ChnCalendarTest::gridCurrentCellFollowsTheDate() {
 
 void ChnCalendarTest::windowCreationSetsNowAndShowsTitle() {
     ChineseCalendar c;
-    const DateValue before = NowLocal();
+    const DateTime before = NowLocal();
     c.show();
     QVERIFY(QTest::qWaitForWindowExposed(&c));
     QVERIFY(c.dateValue() >= before && c.dateValue() <= NowLocal());
@@ -450,7 +455,7 @@ void ChnCalendarTest::cellsAreDistributedOverTheGrid() {
 
 void ChnCalendarTest::daySelectionSetsTheDate() {
     ChineseCalendar c;
-    c.setDateValue(Day(2015, 3, 18) + 0.5);
+    c.setDateValue(At(Day(2015, 3, 18), kMillisecondsPerDay / 2));
     QSignalSpy changes(&c, &ChineseCalendar::changed);
     QSignalSpy clicks(&c, &ChineseCalendar::dateClicked);
     DayGrid& g = Grid(c);

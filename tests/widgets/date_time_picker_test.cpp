@@ -20,7 +20,7 @@ class DateTimePickerTest : public QObject {
         QCOMPARE(picker.date(), QDate(1582, 10, 15));
         QCOMPARE(picker.time(), QTime(9, 30));  // the time of day stays
         QCOMPARE(picker.dateValue(),
-                 ComposeDateTime(*TryEncodeDate(1582, 10, 15), *TryEncodeTime(9, 30, 0)));
+                 (DateTime{*TryEncodeDate(1582, 10, 15), *TryEncodeTime(9, 30, 0)}));
         // Back from the later days.
         picker.setDate(QDate(1582, 10, 25));
         picker.setSelectedSection(QDateTimeEdit::DaySection);
@@ -61,10 +61,10 @@ class DateTimePickerTest : public QObject {
 
     void aValueSetInTheGapMovesOnToo() {
         DateTimePicker picker;
-        picker.setDateValue(*TryEncodeDate(1582, 10, 12));
+        picker.setDateValue({*TryEncodeDate(1582, 10, 12), 0});
         QCOMPARE(picker.date(), QDate(1582, 10, 4));  // coming from 2000-01-01, later
         picker.setDate(QDate(1500, 1, 1));
-        picker.setDateValue(*TryEncodeDate(1582, 10, 12));
+        picker.setDateValue({*TryEncodeDate(1582, 10, 12), 0});
         QCOMPARE(picker.date(), QDate(1582, 10, 15));
     }
 };
