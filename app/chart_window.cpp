@@ -15,6 +15,8 @@
 #include <algorithm>
 
 #include "app/app_texts.h"
+#include "app/chart_workbench.h"
+#include "app/scan_parameters.h"
 #include "app/score_dialog.h"
 #include "app/ui_effects.h"
 #include "projections/date_commands.h"
@@ -68,10 +70,14 @@ ChartWindow::ChartWindow(UiEffects& effects, ChartHost host, QWidget* parent)
     buildMenus();
     applyState({});
     setUpMarketFolder();
+    setUpWorkbench();
     updateStatus();
 }
 
-ChartWindow::~ChartWindow() = default;
+// Closing the main window ends the program without closing this one first.
+ChartWindow::~ChartWindow() {
+    saveChartState();
+}
 
 ChartWindowState ChartWindow::state() const {
     ChartWindowState state;
@@ -150,6 +156,7 @@ void ChartWindow::buildMenus() {
         unitGroup_->addAction(action);
         connect(action, &QAction::triggered, this, [this, unit] { setPriceUnit(unit); });
     }
+    buildViewMenu(view);
 
     QMenu* tools = menuBar()->addMenu(FromUtf8("画线"));
     for (const PriceItem& item : kPriceItems)
@@ -170,6 +177,7 @@ void ChartWindow::buildMenus() {
     toLog->setCheckable(true);
     connect(toLog, &QAction::toggled, this, &ChartWindow::setAppendToLog);
     tools->addAction(FromUtf8("清除画线"), this, &ChartWindow::clearDrawings);
+    buildDrawingTools(tools);
 
     QMenu* utilities = menuBar()->addMenu(FromUtf8("工具"));
     utilities->addAction(FromUtf8("时间窗口检验…"), this, &ChartWindow::openScoreDialog);
@@ -199,11 +207,11 @@ void ChartWindow::rescoreShownSeries() {
 }
 
 QString ChartWindow::shownPeriod() const {
-    return FromUtf8("日线");
+    return FromUtf8(std::string(PeriodTitle(period())));
 }
 
 QString ChartWindow::shownAdjustment() const {
-    return FromUtf8("不复权");
+    return FromUtf8(std::string(AdjustmentTitle(adjustment())));
 }
 
 void ChartWindow::showBarMenu(int bar, const QPoint& globalPos) {
@@ -227,10 +235,12 @@ bool ChartWindow::openFile(const QString& path) {
 
 bool ChartWindow::setPriceUnit(PriceUnit unit) {
     if (fileName_.isEmpty()) return false;
+    const PriceUnit before = series_.unit;
     if (unit != series_.unit && !load(fileName_, unit)) {
         updateStatus();  // the menu shows the unit in use again
         return false;
     }
+    if (unit != before) keepDrawingsOnTheirPrices(before);
     chosenUnits_[QFileInfo(fileName_).absoluteFilePath()] = unit;
     return true;
 }
@@ -243,12 +253,13 @@ bool ChartWindow::load(const QString& path, std::optional<PriceUnit> unit) {
                            FromUtf8(QuotesFileMessage(file, result.error)));
         return false;
     }
+    saveChartState();  // the security shown until now
     series_ = std::move(result.series);
     fileName_ = path;
     high_.reset(), low_.reset(), focal_.reset(), waveEnd_.reset();
     levelDrawing_ = {}, windowDrawing_ = {};
-    chart_->setBars(series_.bars, series_.unit);
-    if (scoreDialog_ && scoreDialog_->isVisible()) rescoreShownSeries();
+    restoreChartState();
+    reshow(Reshow::kFresh);
     setWindowTitle(FromUtf8("K线图 - ") + QFileInfo(path).fileName());
     updateStatus();
     followOpenFile();
@@ -306,31 +317,57 @@ void ChartWindow::drawPriceCommand(PriceCommand command) {
         inputs.decimals = std::max(inputs.decimals, UnitDecimals(series_.unit));
     if (!usePricePage_) {
         if (!high_ || !low_) return message(FromUtf8(kPickBarsFirst));
-        inputs.high = PriceText(series_.bars[static_cast<std::size_t>(*high_)].high);
-        inputs.low = PriceText(series_.bars[static_cast<std::size_t>(*low_)].low);
+        const double high = bars()[static_cast<std::size_t>(*high_)].high;
+        const double low = bars()[static_cast<std::size_t>(*low_)].low;
+        // The picked bars become a drawing that stays on them; a golden section takes its
+        // command from its direction, so a command against it draws the levels unanchored.
+        if (command == PriceCommand::kResistance) {
+            addDrawing(DrawingTool::kResistance, {{*low_, low}});
+            return;
+        }
+        if (command == PriceCommand::kSupport) {
+            addDrawing(DrawingTool::kSupport, {{*high_, high}});
+            return;
+        }
+        const bool highIsLater = *high_ >= *low_;
+        if (highIsLater == (command == PriceCommand::kHighDown)) {
+            addDrawing(DrawingTool::kGoldenSection,
+                       highIsLater
+                           ? std::vector<std::pair<int, double>>{{*low_, low}, {*high_, high}}
+                           : std::vector<std::pair<int, double>>{{*high_, high}, {*low_, low}});
+            return;
+        }
+        inputs.high = PriceText(high);
+        inputs.low = PriceText(low);
     }
     apply(DrawPriceCommand(command, inputs), true, LogPage::kPrice);
 }
 
 void ChartWindow::drawDateCommand(DateCommand command) {
-    DateCommandRun run{command};
-    const auto start = dateOfBar(focal_);
-    const auto end = dateOfBar(waveEnd_);
+    // A command of the picked bars' dates becomes a drawing that stays on them.
     if (command->dateCount >= 2) {
-        if (!start || !end) return message(FromUtf8(kPickWaveFirst));
-        run.second = *end;
+        if (!dateOfBar(focal_) || !dateOfBar(waveEnd_)) return message(FromUtf8(kPickWaveFirst));
+        const auto closeOf = [this](int bar) {
+            return bars()[static_cast<std::size_t>(bar)].close;
+        };
+        addDrawing(DrawingTool::kWave,
+                   {{*focal_, closeOf(*focal_)}, {*waveEnd_, closeOf(*waveEnd_)}});
+        return;
     }
     if (command->dateCount >= 1) {
-        if (!start) return message(FromUtf8(kPickFocalFirst));
-        run.first = *start;
+        if (!dateOfBar(focal_)) return message(FromUtf8(kPickFocalFirst));
+        const double close = bars()[static_cast<std::size_t>(*focal_)].close;
+        addDrawing(DrawingTool::kTimeWindow, {{*focal_, close}}, std::string(command->name));
+        return;
     }
-    apply(DrawDateCommand(run), false,
+    apply(DrawDateCommand(DateCommandRun{command}), false,
           command->kind == DateCommandKind::kFocal ? LogPage::kSpiral : LogPage::kWave);
 }
 
 void ChartWindow::clearDrawings() {
     levelDrawing_ = {};
     windowDrawing_ = {};
+    if (drawingBook().Clear()) drawingsChanged();
     updateMarks();
 }
 
@@ -365,8 +402,8 @@ void ChartWindow::message(const QString& text) {
 }
 
 std::optional<DateTime> ChartWindow::dateOfBar(std::optional<int> bar) const {
-    if (!bar || *bar < 0 || *bar >= static_cast<int>(series_.bars.size())) return std::nullopt;
-    const CivilDate d = series_.bars[static_cast<std::size_t>(*bar)].date;
+    if (!bar || *bar < 0 || *bar >= static_cast<int>(bars().size())) return std::nullopt;
+    const CivilDate d = bars()[static_cast<std::size_t>(*bar)].date;
     const std::optional<int> day = TryEncodeDate(d.year, d.month, d.day);
     if (!day) return std::nullopt;
     return DateTime{*day, 0};
@@ -381,14 +418,16 @@ void ChartWindow::updateMarks() {
     if (low_) marks.picks.push_back({*low_, "低", false});
     if (focal_) marks.picks.push_back({*focal_, "焦点", true});
     if (waveEnd_) marks.picks.push_back({*waveEnd_, "终点", true});
+    updateWorkbenchMarks();
     chart_->refresh();
     updateStatus();
 }
 
 QString ChartWindow::statusText() const {
     if (fileName_.isEmpty()) return FromUtf8(kHowToOpen);
-    QString text = QFileInfo(fileName_).fileName() + FromUtf8("  共 ") +
-                   QString::number(series_.bars.size()) + FromUtf8(" 根K线");
+    QString text = QFileInfo(fileName_).fileName() + FromUtf8("  ") + shownPeriod() +
+                   FromUtf8("  ") + shownAdjustment() + FromUtf8("  共 ") +
+                   QString::number(bars().size()) + FromUtf8(" 根K线");
     if (series_.skippedBars > 0)
         text += FromUtf8("，跳过 ") + QString::number(series_.skippedBars) + FromUtf8(" 根（") +
                 FromUtf8(series_.firstSkippedReason) + FromUtf8("）");
@@ -424,6 +463,7 @@ void ChartWindow::rebuildRecentMenu() {
 
 void ChartWindow::closeEvent(QCloseEvent* event) {
     if (scoreDialog_) scoreDialog_->close();
+    saveChartState();
     QMainWindow::closeEvent(event);
 }
 

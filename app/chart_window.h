@@ -3,21 +3,30 @@
 #include <QMainWindow>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/window_settings.h"
 #include "chart/chart_drawings.h"
+#include "chart/drawing_tools.h"
+#include "chart/range_stats.h"
 #include "price/price_commands.h"
 #include "projections/projected_dates.h"
 #include "quotes/daily_bar.h"
+#include "series/adjusted_prices.h"
+#include "series/periods.h"
 
 class QAction;
 class QActionGroup;
 class QDockWidget;
+class QHelpEvent;
+class QKeyEvent;
 class QLabel;
+class QPointF;
 class QMenu;
+class QTimer;
 
 namespace tarnvik {
 
@@ -27,6 +36,8 @@ class FileFollower;
 class MarketDesk;
 class MarketListPanel;
 class UiEffects;
+class DrawingBook;
+struct ChartWorkbench;
 struct StockSignal;
 
 // The pages whose logs the chart's drawings can append to.
@@ -38,6 +49,11 @@ struct ChartHost {
     std::function<void(LogPage, const std::vector<std::string>&)> appendToLog;
     // The program's market folder and scan dialog; without one the window keeps its own.
     MarketDesk* market = nullptr;
+    // A drawing's date run appended to a page's log, for the calendar's marks and the export
+    // as the page's own runs are.
+    std::function<void(LogPage, const DateCommandRun&)> recordRun;
+    // Where the securities' chart state files go; empty: $XDG_DATA_HOME/tarnvik/charts.
+    QString stateFolder;
 };
 
 // The K-line chart window: opens a price-data file (dialog, drag and drop, recent files), shows
@@ -87,7 +103,7 @@ class ChartWindow : public QMainWindow {
     void openScoreDialog();
     ScoreDialog* scoreDialog() const { return scoreDialog_; }
     // The bars the chart shows, and their period and adjustment as the score's title names them.
-    const BarSeries& shownSeries() const { return series_; }
+    const BarSeries& shownSeries() const;
     QString shownPeriod() const;
     QString shownAdjustment() const;
     // The market folder (文件 → 打开数据目录…): its codes listed beside the chart.
@@ -110,8 +126,52 @@ class ChartWindow : public QMainWindow {
     const QStringList& recentFiles() const { return recent_; }
     QString statusText() const;
 
+    // 查看: the adjustment (asks for the security's events file the first time one is needed;
+    // false when none is chosen or it cannot be read), the period, the averages, the turning
+    // points and their threshold in percent.
+    bool setAdjustment(Adjustment adjustment);
+    Adjustment adjustment() const;
+    void setPeriod(Period period);
+    Period period() const;
+    bool chooseEventsFile();  // 查看 → 除权事件文件…
+    QString eventsFile() const;
+    void setAverage(int length, bool on);
+    void setTurningPoints(bool on);
+    bool setTurnThreshold(double percent);
+    void askTurnThreshold();
+
+    // 画线: a tool waits for its anchors' clicks (with the magnet, on the bar's nearest price;
+    // Shift held, on the swing's extreme); 时间窗口 asks for its date command after its click.
+    void beginDrawing(DrawingTool tool);
+    void setMagnet(bool on);
+    // A drawing placed from bars and prices as shown, as a click there would: the drawing's
+    // index in the book, nullopt (with the price page's message where it has one) when none.
+    std::optional<std::size_t> addDrawing(DrawingTool tool, std::vector<std::pair<int, double>> at,
+                                          const std::string& dateCommand = {});
+    // 最近波段: the levels of the zigzag's last swing and the windows of the date command
+    // (its companion name) from its last pivot.
+    bool drawLastSwing(const std::string& dateCommand);
+    DrawingBook& drawingBook();
+    bool undo();
+    bool redo();
+    bool deleteSelected();
+
+    // Ctrl+G 转到日期 and 区间统计.
+    bool goToDate(const CivilDate& date);
+    void goToDateByDialog();
+    std::optional<int> crosshairBar() const;
+    void showRange(int first, int last);
+    const std::optional<RangeStats>& rangeStats() const;
+    // The tooltip of a turning point's mark at a point of the chart: its price, its day and the
+    // day that confirmed it; empty where there is none.
+    QString turnToolTipAt(const QPointF& at) const;
+    // Writes the security's state file now (the window otherwise does so shortly after each
+    // change and when it closes).
+    void saveChartState();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -132,6 +192,31 @@ class ChartWindow : public QMainWindow {
     // Gives an open score dialog the bars on show; their marks left the chart with the old bars.
     void rescoreShownSeries();
 
+    // The workbench (chart_window_view_menu.cpp, chart_drawing_tools.cpp, chart_window_keys.cpp,
+    // chart_window_state.cpp).
+    enum class Reshow { kFresh, kSamePlace, kFollow };
+    void setUpWorkbench();
+    void buildViewMenu(QMenu* view);
+    void buildDrawingTools(QMenu* tools);
+    void reshow(Reshow how);
+    void placeDrawings();
+    void updateWorkbenchMarks();
+    void drawingsChanged();
+    void afterDrawingAdded(std::size_t index);
+    // Appends a drawing's lines to its page's log when 同时写入日志 is on.
+    void logDrawing(std::size_t index);
+    bool readEventsFile(const QString& path);
+    void restoreChartState();
+    QString stateFolder() const;
+    void updateViewMenu();
+    bool mouseOnChart(QEvent* event);
+    bool keyOnChart(QKeyEvent* event);
+    bool toolTipOnChart(QHelpEvent* event);
+    void setCrosshairBar(std::optional<int> bar);
+    std::optional<std::string> chooseDateCommand(const QPoint& globalPos);
+    const std::vector<DailyBar>& bars() const;
+    void keepDrawingsOnTheirPrices(PriceUnit before);
+
     UiEffects& effects_;
     ChartHost host_;
     ChartWidget* chart_ = nullptr;
@@ -151,6 +236,13 @@ class ChartWindow : public QMainWindow {
     MarketListPanel* marketList_ = nullptr;
     QDockWidget* marketDock_ = nullptr;
     FileFollower* follower_ = nullptr;
+    std::unique_ptr<ChartWorkbench> bench_;
+    QTimer* saveTimer_ = nullptr;
+    QActionGroup* adjustmentGroup_ = nullptr;
+    QActionGroup* periodGroup_ = nullptr;
+    QActionGroup* toolGroup_ = nullptr;
+    QAction* turnsAction_ = nullptr;
+    QAction* magnetAction_ = nullptr;
 };
 
 }  // namespace tarnvik

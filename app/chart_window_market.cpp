@@ -121,36 +121,10 @@ bool ChartWindow::reloadFile() {
                                  FromUtf8(kChartAsItWas));
         return false;
     }
-    // The view's place: its zoom and left edge, moved on by the new bars when the last one was
-    // in view, as a terminal follows the day.
-    const ChartView& old = chart_->view();
-    const int oldCount = old.barCount();
-    const bool lastInView = old.lastVisibleBar() >= oldCount - 1;
-    const double slotWidth = old.slotWidth();
-    const double leftEdge = old.leftEdge();
-    const PriceScale scale = old.scale();
-    const bool volume = old.showVolume();
-    // Picks stay on their days.
-    const auto dateOf = [this](std::optional<int> bar) -> std::optional<CivilDate> {
-        if (!bar || *bar < 0 || *bar >= static_cast<int>(series_.bars.size())) return std::nullopt;
-        return series_.bars[static_cast<std::size_t>(*bar)].date;
-    };
-    const auto high = dateOf(high_), low = dateOf(low_), focal = dateOf(focal_),
-               waveEnd = dateOf(waveEnd_);
-
+    // The view keeps its place, moved on by the new bars when the last one was in view, as a
+    // terminal follows the day; picks and drawings stay on their days.
     series_ = std::move(result.series);
-    chart_->setBars(series_.bars, series_.unit);
-    ChartView& view = chart_->view();
-    view.setScale(scale);
-    view.setShowVolume(volume);
-    view.ZoomAt(view.layout().price.left, slotWidth / view.slotWidth());
-    const int added = std::max(0, view.barCount() - oldCount);
-    view.PanSlots(leftEdge + (lastInView ? added : 0) - view.leftEdge());
-    high_ = BarOfDate(series_.bars, high);
-    low_ = BarOfDate(series_.bars, low);
-    focal_ = BarOfDate(series_.bars, focal);
-    waveEnd_ = BarOfDate(series_.bars, waveEnd);
-    updateMarks();
+    reshow(Reshow::kFollow);
     statusBar()->clearMessage();
     return true;
 }
@@ -160,10 +134,13 @@ bool ChartWindow::openScannedStock(const QString& file, const StockSignal& signa
     // The swing's two ends as the price commands take them, its last turn as the focal date:
     // 画线 → 高点下跌 or 低点上涨 and the window command draw what the scan measured.
     const bool endsHigh = signal.end.kind == TurnKind::kHigh;
-    high_ = BarOfDate(series_.bars, endsHigh ? signal.end.date : signal.start.date);
-    low_ = BarOfDate(series_.bars, endsHigh ? signal.start.date : signal.end.date);
-    focal_ = BarOfDate(series_.bars, signal.end.date);
+    high_ = BarOfDate(bars(), endsHigh ? signal.end.date : signal.start.date);
+    low_ = BarOfDate(bars(), endsHigh ? signal.start.date : signal.end.date);
+    focal_ = BarOfDate(bars(), signal.end.date);
     updateMarks();
+    // The swing's levels and the scan's windows from its last turn, as drawings that stay.
+    if (high_ && low_) drawPriceCommand(endsHigh ? PriceCommand::kHighDown : PriceCommand::kLowUp);
+    if (focal_) drawDateCommand(desk_->scanParameters().command);
     return true;
 }
 

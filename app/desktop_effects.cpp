@@ -4,6 +4,8 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
@@ -86,6 +88,16 @@ std::optional<QString> DesktopEffects::askFolder(QWidget* parent, const QString&
     const QString folder = QFileDialog::getExistingDirectory(parent, QString(), start);
     if (folder.isEmpty()) return std::nullopt;
     return folder;
+}
+
+std::optional<QString> DesktopEffects::askText(QWidget* parent, const QString& title,
+                                               const QString& label, const QString& initial) {
+    if (unattended_) return std::nullopt;
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(parent, title, label, QLineEdit::Normal, initial, &ok);
+    if (!ok) return std::nullopt;
+    return text;
 }
 
 std::optional<QFont> DesktopEffects::askFont(QWidget* parent, const QFont& initial) {

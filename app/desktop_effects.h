@@ -20,6 +20,8 @@ class DesktopEffects : public UiEffects {
     std::optional<QString> askFolder(QWidget* parent, const QString& start) override;
     std::optional<QFont> askFont(QWidget* parent, const QFont& initial) override;
     std::optional<QColor> askColor(QWidget* parent, const QColor& initial) override;
+    std::optional<QString> askText(QWidget* parent, const QString& title, const QString& label,
+                                   const QString& initial) override;
     bool startProgram(Program program) override;
     void openUrl(const QUrl& url) override;
 

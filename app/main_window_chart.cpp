@@ -24,6 +24,10 @@ void MainWindow::onOpenChart() {
                                                       : spiralLog;
             log->addLines(lines);
         };
+        host.recordRun = [this](LogPage page, const DateCommandRun& run) {
+            noteTimeWindows(
+                page == LogPage::kSpiral ? ProjectionPage::kSpiral : ProjectionPage::kWave, run);
+        };
         host.market = market_;
         chartWindow_ = new ChartWindow(effects_, std::move(host), this);
         chartWindow_->setWindowFlag(Qt::Window);

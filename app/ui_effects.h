@@ -44,6 +44,9 @@ class UiEffects {
     virtual std::optional<QString> askFolder(QWidget* parent, const QString& start) = 0;
     virtual std::optional<QFont> askFont(QWidget* parent, const QFont& initial) = 0;
     virtual std::optional<QColor> askColor(QWidget* parent, const QColor& initial) = 0;
+    // A line of text (转到日期, 转折点阈值), the box holding `initial`; nullopt on cancel.
+    virtual std::optional<QString> askText(QWidget* parent, const QString& title,
+                                           const QString& label, const QString& initial) = 0;
 
     // Starts a desktop program of the given kind; false when none is installed or none started.
     enum class Program { kTextEditor, kCalculator };

@@ -403,8 +403,9 @@ void PaintVolumeScale(QPainter& p, const ChartView& v) {
     }
 }
 
-// The range of 区间统计, shaded, with its figures in a box at its top, kept inside the pane.
-void PaintRange(QPainter& p, const ChartView& v, const RangeBox& range) {
+// The range of 区间统计, shaded, with its figures in a box at its top, kept inside the pane and
+// below the legend's `legendLines` lines.
+void PaintRange(QPainter& p, const ChartView& v, const RangeBox& range, std::size_t legendLines) {
     const ChartLayout& l = v.layout();
     const double half = v.slotWidth() / 2;
     const double left = std::max(l.price.left, v.XOfSlot(range.firstBar) - half);
@@ -425,7 +426,8 @@ void PaintRange(QPainter& p, const ChartView& v, const RangeBox& range) {
     const QSizeF size(widest + 12, metrics.height() * lines.size() + 8);
     const double boxLeft = std::clamp(
         left + 4, l.price.left + 2, std::max(l.price.left + 2, l.price.right() - size.width() - 2));
-    const QRectF box(QPointF(boxLeft, l.price.top + 4), size);
+    const double below = legendLines > 0 ? metrics.height() * legendLines + 8 : 0;
+    const QRectF box(QPointF(boxLeft, l.price.top + 4 + below), size);
     p.fillRect(box, QColor(255, 255, 255, 235));
     p.setPen(QColor(40, 110, 220));
     p.drawRect(box.adjusted(0, 0, -1, -1));
@@ -488,6 +490,48 @@ void PaintDrawings(QPainter& p, const ChartView& v, const ChartMarks& marks) {
         }
         p.setBrush(Qt::NoBrush);
     }
+}
+
+// The zigzag: thin lines from pivot to pivot, the running leg dashed, a triangle at each pivot
+// (pointing down above a high, up below a low) with its price beside it.
+void PaintTurns(QPainter& p, const ChartView& v, const ChartMarks& marks) {
+    if (marks.turns.empty()) return;
+    const ChartLayout& l = v.layout();
+    const QColor colour(90, 60, 150);
+    p.save();
+    p.setClipRect(QRectF(l.price.left, l.price.top, l.price.width, l.price.height));
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const auto at = [&](int bar, double price) {
+        return QPointF(v.XOfSlot(bar), v.YOfPrice(price));
+    };
+    QPolygonF legs;
+    for (const TurningPoint& turn : marks.turns)
+        legs.append(at(turn.bar, turn.price));
+    p.setPen(QPen(colour, 1));
+    p.drawPolyline(legs);
+    if (marks.runningExtreme) {
+        p.setPen(QPen(colour, 1, Qt::DashLine));
+        p.drawLine(legs.back(), at(marks.runningExtreme->bar, marks.runningExtreme->price));
+    }
+    const QFontMetricsF metrics(p.font());
+    const int first = v.firstVisibleBar() - 1, last = v.lastVisibleBar() + 1;
+    for (const TurningPoint& turn : marks.turns) {
+        if (turn.bar < first || turn.bar > last) continue;
+        const bool high = turn.kind == TurnKind::kHigh;
+        const QPointF tip = at(turn.bar, turn.price) + QPointF(0, high ? -3 : 3);
+        const double side = high ? -1 : 1;
+        QPolygonF triangle;
+        triangle << tip << tip + QPointF(-4, side * 7) << tip + QPointF(4, side * 7);
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawPolygon(triangle);
+        const QString text = FromUtf8(FormatFixed(turn.price, v.priceDecimals()));
+        const double width = metrics.horizontalAdvance(text);
+        const double y = high ? tip.y() - 8 - metrics.descent() : tip.y() + 8 + metrics.ascent();
+        p.setPen(colour);
+        p.drawText(QPointF(tip.x() - width / 2, y), text);
+    }
+    p.restore();
 }
 
 // The title and one line per drawing in its colour, at the top left of the price pane.
@@ -634,7 +678,9 @@ void PaintChart(QPainter& painter, const ChartView& view, const ChartMarks& mark
     }
     PaintGridAndAxes(painter, view, style);
     PaintVolumeScale(painter, view);
-    if (marks.range) PaintRange(painter, view, *marks.range);
+    if (marks.range)
+        PaintRange(painter, view, *marks.range,
+                   (marks.title.empty() ? 0 : 1) + marks.drawings.size());
 
     painter.save();
     painter.setClipRect(QRectF(0, l.price.top, l.price.width, l.volume.bottom() - l.price.top));
@@ -659,6 +705,7 @@ void PaintChart(QPainter& painter, const ChartView& view, const ChartMarks& mark
     PaintExRights(painter, view, marks.exRights);
     PaintLevels(painter, view, marks.levels);
     PaintWindows(painter, view, marks.windows);
+    PaintTurns(painter, view, marks);
     PaintDrawings(painter, view, marks);
     PaintLegend(painter, view, marks);
     PaintPicks(painter, view, marks.picks);

@@ -13,6 +13,7 @@
 #include "chart/drawing_figure.h"
 #include "chart/ex_rights_marks.h"
 #include "turns/window_score.h"
+#include "turns/zigzag.h"
 
 class QFont;
 class QImage;
@@ -52,6 +53,10 @@ struct ChartMarks {
     // behind the bars, and the turning points the windows met, each framed.
     std::vector<BarSpan> windowBands;
     std::vector<int> hitBars;
+    // 转折点: the zigzag's confirmed pivots, each a small triangle with its price, joined by
+    // thin lines, and the leg still running to its extreme dashed.
+    std::vector<TurningPoint> turns;
+    std::optional<RunningExtreme> runningExtreme;
 };
 
 struct ChartStyle {

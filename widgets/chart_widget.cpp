@@ -24,8 +24,8 @@ ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent) {
     setMinimumSize(320, 200);
 }
 
-void ChartWidget::setBars(std::span<const DailyBar> bars, PriceUnit unit) {
-    view_ = ChartView(bars, unit);
+void ChartWidget::setBars(std::span<const DailyBar> bars, PriceUnit unit, TimeAxis::Step step) {
+    view_ = ChartView(bars, unit, step);
     view_.setPriceAxisWidth(PriceAxisWidthFor(view_, font()));
     view_.resize(width(), height());
     view_.ShowLast();

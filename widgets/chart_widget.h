@@ -15,8 +15,10 @@ class ChartWidget : public QWidget {
   public:
     explicit ChartWidget(QWidget* parent = nullptr);
 
-    // Shows new bars from their last, prices counted in `unit`; marks are cleared.
-    void setBars(std::span<const DailyBar> bars, PriceUnit unit = PriceUnit::kFen);
+    // Shows new bars from their last, prices counted in `unit`, the slots past them going on by
+    // `step`; marks are cleared.
+    void setBars(std::span<const DailyBar> bars, PriceUnit unit = PriceUnit::kFen,
+                 TimeAxis::Step step = TimeAxis::Step::kWeekday);
     const ChartView& view() const { return view_; }
     ChartView& view() { return view_; }
     ChartMarks& marks() { return marks_; }

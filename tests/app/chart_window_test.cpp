@@ -30,6 +30,7 @@
 #include "app/chart_window.h"
 #include "app/main_window.h"
 #include "app/output_log.h"
+#include "chart/drawing_book.h"
 #include "fake_effects.h"
 #include "projections/date_commands.h"
 #include "widgets/chart_painter.h"
@@ -81,6 +82,9 @@ class ChartWindowTest : public QObject {
     FakeEffects effects;
     std::vector<std::pair<LogPage, std::vector<std::string>>> logged;
     int pageDecimals = 2;
+    std::vector<std::pair<LogPage, DateCommandRun>> recorded;
+    std::unique_ptr<QTemporaryDir> stateDir;  // the securities' state files, new for each test
+    ChartHost host;
     std::unique_ptr<ChartWindow> window;
 
     QString writeFile(const QString& name, const QByteArray& bytes) {
@@ -97,12 +101,19 @@ class ChartWindowTest : public QObject {
     void init() {
         effects = FakeEffects();
         logged.clear();
+        recorded.clear();
         ChartHost host;
         pageDecimals = 2;
         host.priceBoxes = [this] { return PriceInputs{"20", "10", pageDecimals}; };
         host.appendToLog = [this](LogPage page, const std::vector<std::string>& lines) {
             logged.emplace_back(page, lines);
         };
+        host.recordRun = [this](LogPage page, const DateCommandRun& run) {
+            recorded.emplace_back(page, run);
+        };
+        stateDir = std::make_unique<QTemporaryDir>();
+        host.stateFolder = stateDir->filePath(QStringLiteral("charts"));
+        this->host = host;
         window = std::make_unique<ChartWindow>(effects, host);
         window->resize(900, 600);
     }
@@ -152,7 +163,9 @@ class ChartWindowTest : public QObject {
         QCOMPARE(logged.size(), std::size_t{1});
         QCOMPARE(logged[0].first, LogPage::kPrice);
         QVERIFY(logged[0].second == expected.lines);
-        const auto& levels = window->chart()->marks().levels;
+        // The picks became a drawing in the book, placed on the chart.
+        QCOMPARE(window->drawingBook().drawings().size(), std::size_t{1});
+        const auto& levels = window->chart()->marks().drawings.back().levels;
         QCOMPARE(levels.size(),
                  RunPriceCommand(PriceCommand::kHighDown, {"11.2", "9.8", 2}).levels.size());
         QCOMPARE(levels[0].label, std::string("0.191  10.93"));
@@ -172,12 +185,14 @@ class ChartWindowTest : public QObject {
         QCOMPARE(logged.back().first, LogPage::kSpiral);
         const DateTime focal = {*TryEncodeDate(2024, 3, 11), 0};
         QVERIFY(logged.back().second == DateCommandLines({DateCommandNamed("fibonacci"), focal}));
-        QCOMPARE(window->chart()->marks().windows.size(), std::size_t{1 + 2 * 17});
+        QCOMPARE(window->chart()->marks().drawings.back().windows.size(), std::size_t{1 + 2 * 17});
         window->pickWaveEnd(2);
         window->drawDateCommand(DateCommandNamed("wave"));
         QCOMPARE(logged.back().first, LogPage::kWave);
+        QCOMPARE(window->drawingBook().drawings().size(), std::size_t{2});
         window->clearDrawings();
-        QVERIFY(window->chart()->marks().windows.empty());
+        QVERIFY(window->chart()->marks().drawings.empty());
+        QVERIFY(window->drawingBook().drawings().empty());
     }
 
     void badFilesAreReportedAndLeaveTheChart() {
@@ -267,6 +282,8 @@ class ChartWindowTest : public QObject {
         window->setAppendToLog(true);
         window->drawPriceCommand(PriceCommand::kHighDown);
         QVERIFY(logged.back().second == HighDown({"4.95", "4.79", 3}).lines);
+        // A high before the low asked to fall: the levels as asked, not pinned to the bars.
+        QVERIFY(window->drawingBook().drawings().empty());
         QCOMPARE(window->chart()->marks().levels[0].label, std::string("0.191  4.919"));
         pageDecimals = 4;  // the price page's four decimals stay four
         window->drawPriceCommand(PriceCommand::kHighDown);

@@ -88,6 +88,20 @@ class FakeEffects : public UiEffects {
         if (color && !color->isValid()) return initial;
         return color;
     }
+    struct TextQuestion {
+        QString title, label, initial;
+    };
+    std::vector<TextQuestion> textQuestions;
+    std::deque<QString> texts;  // a null string (or none) cancels the dialog
+    std::optional<QString> askText(QWidget*, const QString& title, const QString& label,
+                                   const QString& initial) override {
+        textQuestions.push_back({title, label, initial});
+        if (texts.empty()) return std::nullopt;
+        const QString text = texts.front();
+        texts.pop_front();
+        if (text.isNull()) return std::nullopt;
+        return text;
+    }
     bool programsInstalled = true;
     bool startProgram(Program program) override {
         programs.push_back(program);

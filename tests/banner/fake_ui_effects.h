@@ -17,6 +17,10 @@ class FakeUiEffects : public UiEffects {
     std::optional<QString> askFolder(QWidget*, const QString&) override { return {}; }
     std::optional<QFont> askFont(QWidget*, const QFont&) override { return {}; }
     std::optional<QColor> askColor(QWidget*, const QColor&) override { return {}; }
+    std::optional<QString> askText(QWidget*, const QString&, const QString&,
+                                   const QString&) override {
+        return {};
+    }
     bool startProgram(Program) override { return true; }
     void openUrl(const QUrl& url) override { opened.append(url); }
 
