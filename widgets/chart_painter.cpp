@@ -7,6 +7,7 @@
 #include <QVector>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "chart/label_layout.h"
 #include "chart/level_labels.h"
@@ -403,19 +404,34 @@ void PaintVolumeScale(QPainter& p, const ChartView& v) {
     }
 }
 
-// The range of 区间统计, shaded, with its figures in a box at its top, kept inside the pane and
-// below the legend's `legendLines` lines.
-void PaintRange(QPainter& p, const ChartView& v, const RangeBox& range, std::size_t legendLines) {
+// The range of 区间统计 on the screen: from the left edge of its first bar to the right edge of
+// its last, within the pane; empty when none of it is in view.
+std::pair<double, double> RangeEdges(const ChartView& v, const RangeBox& range) {
     const ChartLayout& l = v.layout();
     const double half = v.slotWidth() / 2;
-    const double left = std::max(l.price.left, v.XOfSlot(range.firstBar) - half);
-    const double right = std::min(l.price.right(), v.XOfSlot(range.lastBar) + half);
+    return {std::max(l.price.left, v.XOfSlot(range.firstBar) - half),
+            std::min(l.price.right(), v.XOfSlot(range.lastBar) + half)};
+}
+
+// The range of 区间统计 shaded behind the bars.
+void PaintRangeShade(QPainter& p, const ChartView& v, const RangeBox& range) {
+    const ChartLayout& l = v.layout();
+    const auto [left, right] = RangeEdges(v, range);
     if (right <= left) return;
     p.fillRect(QRectF(left, l.price.top, right - left, l.volume.bottom() - l.price.top),
                QColor(40, 110, 220, 28));
     p.setPen(QPen(QColor(40, 110, 220, 140), 1));
     p.drawLine(QLineF(left, l.price.top, left, l.volume.bottom()));
     p.drawLine(QLineF(right, l.price.top, right, l.volume.bottom()));
+}
+
+// The figures of 区间统计 in a box at the range's top, over the drawings so no line crosses the
+// text, kept inside the pane and below the legend's `legendLines` lines.
+void PaintRangeBox(QPainter& p, const ChartView& v, const RangeBox& range,
+                   std::size_t legendLines) {
+    const ChartLayout& l = v.layout();
+    const auto [left, right] = RangeEdges(v, range);
+    if (right <= left) return;
     const QFontMetricsF metrics(p.font());
     double widest = 0;
     QStringList lines;
@@ -678,9 +694,7 @@ void PaintChart(QPainter& painter, const ChartView& view, const ChartMarks& mark
     }
     PaintGridAndAxes(painter, view, style);
     PaintVolumeScale(painter, view);
-    if (marks.range)
-        PaintRange(painter, view, *marks.range,
-                   (marks.title.empty() ? 0 : 1) + marks.drawings.size());
+    if (marks.range) PaintRangeShade(painter, view, *marks.range);
 
     painter.save();
     painter.setClipRect(QRectF(0, l.price.top, l.price.width, l.volume.bottom() - l.price.top));
@@ -708,6 +722,9 @@ void PaintChart(QPainter& painter, const ChartView& view, const ChartMarks& mark
     PaintTurns(painter, view, marks);
     PaintDrawings(painter, view, marks);
     PaintLegend(painter, view, marks);
+    if (marks.range)
+        PaintRangeBox(painter, view, *marks.range,
+                      (marks.title.empty() ? 0 : 1) + marks.drawings.size());
     PaintPicks(painter, view, marks.picks);
     if (marks.crosshair) PaintCrosshair(painter, view, *marks.crosshair, marks.averages);
     painter.restore();
