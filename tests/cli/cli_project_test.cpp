@@ -50,10 +50,15 @@ TEST(CliHelp, NamesTheDateCommandsOfTheTable) {
         arguments.insert(arguments.end(), static_cast<std::size_t>(row.dateCount), "2013-05-17");
         EXPECT_EQ(cli::Run(arguments).exitCode, 0) << name;
         if (row.kind != DateCommandKind::kFocal) continue;
-        for (const char* command : {"score", "scan", "chart"})
+        for (const char* command : {"score", "scan", "chart"}) {
+            // A companion built without Qt has no chart command.
+            if (std::ranges::none_of(cli::Commands(),
+                                     [&](const cli::Command& c) { return c.name == command; }))
+                continue;
             EXPECT_NE(cli::Run(std::vector<std::string>{command, "--help"}).out.find(name),
                       std::string::npos)
                 << command << " " << name;
+        }
     }
 }
 
