@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "chart/label_layout.h"
 #include "chart/level_labels.h"
@@ -531,6 +532,9 @@ void PaintTurns(QPainter& p, const ChartView& v, const ChartMarks& marks) {
     }
     const QFontMetricsF metrics(p.font());
     const int first = v.firstVisibleBar() - 1, last = v.lastVisibleBar() + 1;
+    // Where pivots crowd (a zoomed-out chart, a small threshold) a price that would cover one
+    // already written is left out; the triangle stays and the tooltip names the price.
+    std::vector<QRectF> written;
     for (const TurningPoint& turn : marks.turns) {
         if (turn.bar < first || turn.bar > last) continue;
         const bool high = turn.kind == TurnKind::kHigh;
@@ -544,6 +548,11 @@ void PaintTurns(QPainter& p, const ChartView& v, const ChartMarks& marks) {
         const QString text = FromUtf8(FormatFixed(turn.price, v.priceDecimals()));
         const double width = metrics.horizontalAdvance(text);
         const double y = high ? tip.y() - 8 - metrics.descent() : tip.y() + 8 + metrics.ascent();
+        const QRectF box(tip.x() - width / 2 - 1, y - metrics.ascent(), width + 2,
+                         metrics.height());
+        if (std::ranges::any_of(written, [&](const QRectF& r) { return r.intersects(box); }))
+            continue;
+        written.push_back(box);
         p.setPen(colour);
         p.drawText(QPointF(tip.x() - width / 2, y), text);
     }
