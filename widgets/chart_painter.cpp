@@ -665,7 +665,8 @@ void PaintCrosshair(QPainter& p, const ChartView& v, QPointF at,
     p.drawText(dateTag, Qt::AlignCenter, date);
 
     if (const auto bar = v.BarAtX(at.x())) {
-        // Within the price pane, on more lines where it is narrow.
+        // Within the price pane, on more lines where it is narrow, at its foot: the title, the
+        // legend and 区间统计 at its top stay readable while the mouse moves.
         const double room = std::max(1.0, l.price.width - 4 - 10);
         const QStringList lines =
             WrapReadout(ReadoutParts(v.bars(), static_cast<std::size_t>(*bar), v.priceDecimals(),
@@ -674,8 +675,9 @@ void PaintCrosshair(QPainter& p, const ChartView& v, QPointF at,
         double widest = 0;
         for (const QString& line : lines)
             widest = std::max(widest, metrics.horizontalAdvance(line));
-        const QRectF box(l.price.left + 2, l.price.top + 2, std::min(widest + 10, room + 10),
-                         metrics.height() * lines.size() + 4);
+        const double height = metrics.height() * lines.size() + 4;
+        const QRectF box(l.price.left + 2, std::max(l.price.top + 2, l.price.bottom() - height - 2),
+                         std::min(widest + 10, room + 10), height);
         p.fillRect(box, QColor(255, 255, 255, 225));
         p.setPen(kAxisText);
         p.drawRect(box.adjusted(0, 0, -1, -1));
