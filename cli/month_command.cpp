@@ -4,6 +4,7 @@
 #include "calendar/day_arithmetic.h"
 #include "calendar/month_model.h"
 #include "cli/commands.h"
+#include "cli/output.h"
 
 namespace tarnvik::cli {
 
@@ -21,21 +22,8 @@ constexpr int kLastYear = 2100;
 constexpr std::size_t kWeekColumns = 3;
 constexpr std::size_t kCellColumns = 10;  // "31 元宵节" is 9 columns wide
 
-// Terminal columns of UTF-8 text: every character beyond ASCII here is a wide CJK one.
-std::size_t DisplayWidth(std::string_view text) {
-    std::size_t width = 0;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80)
-            ++width;
-        else if (byte >= 0xC0)
-            width += 2;  // a lead byte; continuation bytes add nothing
-    }
-    return width;
-}
-
 std::string Padded(std::string text, std::size_t columns) {
-    const std::size_t width = DisplayWidth(text);
+    const std::size_t width = TerminalColumns(text);
     if (width < columns) text.append(columns - width, ' ');
     return text;
 }

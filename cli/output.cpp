@@ -36,6 +36,18 @@ bool IsTerminal(std::FILE* stream) {
 #endif
 }
 
+std::size_t TerminalColumns(std::string_view text) {
+    std::size_t columns = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80)
+            ++columns;
+        else if (byte >= 0xC0)
+            columns += 2;  // a lead byte; continuation bytes add nothing
+    }
+    return columns;
+}
+
 std::string LostOutputMessage(std::string_view reason) {
     return "tarnvik-cli: cannot write the output: " + std::string(reason) + "\n";
 }

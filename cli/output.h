@@ -14,6 +14,10 @@ std::string WriteAndFlush(std::FILE* stream, std::string_view bytes);
 // True when the stream is a terminal (a person watching, so progress may be shown).
 bool IsTerminal(std::FILE* stream);
 
+// Columns UTF-8 text takes in a terminal: every character beyond ASCII in the companion's texts
+// is a wide CJK one, two columns.
+std::size_t TerminalColumns(std::string_view text);
+
 // Standard error's one line for output that could not be written.
 std::string LostOutputMessage(std::string_view reason);
 

@@ -4,25 +4,12 @@
 
 #include "cli/commands.h"
 #include "cli/date_command_names.h"
+#include "cli/output.h"
 #include "projections/date_commands.h"
 #include "projections/time_window_export.h"
 
 namespace tarnvik::cli {
 namespace {
-
-// Columns a text takes in a terminal: two for each character beyond ASCII (the captions are
-// Chinese).
-std::size_t Columns(std::string_view text) {
-    std::size_t columns = 0;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80)
-            ++columns;
-        else if ((byte & 0xC0) == 0xC0)
-            columns += 2;  // a lead byte
-    }
-    return columns;
-}
 
 // One form per run of neighbouring commands that read the same dates:
 // "tarnvik-cli project fibonacci|lucas|... FOCAL".
@@ -50,7 +37,8 @@ std::string Captions() {
         const std::string entry = "  " + std::string(row.name) + ": " + std::string(row.caption);
         const bool startsFocal = row.kind == DateCommandKind::kFocal && !focal;
         focal = focal || row.kind == DateCommandKind::kFocal;
-        if (!line.empty() && (startsFocal || Columns(line) + Columns(entry) > kWidth)) {
+        if (!line.empty() &&
+            (startsFocal || TerminalColumns(line) + TerminalColumns(entry) > kWidth)) {
             text += line + "\n";
             line.clear();
         }
