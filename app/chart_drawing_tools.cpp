@@ -27,7 +27,6 @@ namespace tarnvik {
 namespace {
 
 // The price page's own message for a pair whose high is not above its low.
-constexpr const char* kHighNotAboveLow = "高点必须大于低点！";
 constexpr int kSaveDelayMs = 800;
 constexpr double kDragToDraw = 6;  // pixels the mouse moves before a press becomes a drag
 
@@ -191,7 +190,7 @@ std::optional<std::size_t> ChartWindow::addDrawing(DrawingTool tool,
     // What the price page would say stops the drawing with the page's words.
     const DrawingFigure figure = PlaceDrawing(drawing, b.frame);
     if (tool == DrawingTool::kGoldenSection && figure.outcome == PriceOutcome::Kind::kSilent) {
-        message(FromUtf8(kHighNotAboveLow));
+        message(FromUtf8(kHighBelowLowMessage));
         return std::nullopt;
     }
     if (figure.outcome != PriceOutcome::Kind::kOutput) {

@@ -12,10 +12,9 @@ namespace {
 
 constexpr const char* kHighEmpty = "高点不能为空！";
 constexpr const char* kLowEmpty = "低点不能为空！";
-constexpr const char* kHighBelowLow = "高点必须大于低点！";
 
-PriceOutcome Message(const char* text) {
-    return {PriceOutcome::Kind::kMessage, text, {}};
+PriceOutcome Message(std::string_view text) {
+    return {PriceOutcome::Kind::kMessage, std::string(text), {}};
 }
 PriceOutcome Silent() {
     return {};
@@ -53,7 +52,7 @@ std::optional<PriceOutcome> CheckPair(const PriceInputs& inputs, bool highFirst,
     if (!low) return NotANumber(inputs.low);
     const auto high = ParsePrice(inputs.high);
     if (!high) return NotANumber(inputs.high);
-    if (*high < *low) return Message(kHighBelowLow);
+    if (*high < *low) return Message(kHighBelowLowMessage);
     if (*high == *low || *low <= 0) return Silent();
     pair = {*high, *low};
     return std::nullopt;

@@ -7,6 +7,10 @@
 
 namespace tarnvik {
 
+// What the price page says when the high it is given lies below the low; the chart says the
+// same of two picks.
+inline constexpr std::string_view kHighBelowLowMessage = "高点必须大于低点！";
+
 // What the price boxes and the decimals group hold when a command runs. The texts are the
 // boxes' texts as typed (UTF-8).
 struct PriceInputs {
