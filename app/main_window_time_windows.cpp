@@ -7,12 +7,13 @@
 #include <QTabWidget>
 
 #include "app/app_texts.h"
+#include "app/calendar_page.h"
+#include "app/date_command_page.h"
 #include "app/main_window.h"
 #include "app/time_window_book.h"
 #include "app/ui_effects.h"
 #include "projections/time_window_export.h"
 #include "widgets/chn_calendar.h"
-#include "widgets/date_time_picker.h"
 #include "widgets/qt_text.h"
 #include "widgets/whole_file.h"
 
@@ -35,39 +36,41 @@ bool WantsCalendar(QString& fileName, const QString& chosenType) {
 }  // namespace
 
 void MainWindow::setUpTimeWindows() {
-    timeWindows_ = std::make_unique<TimeWindowBook>();
-
     // 系统: the export and its reminder switch below the existing submenus.
-    QMenu* system = mainMenu->actions().front()->menu();
+    QMenu* system = menuBar()->actions().front()->menu();
     system->addSeparator();
-    exportTimeWindowsAction = system->addAction(FromUtf8("导出时间窗口…"));
-    exportTimeWindowsAction->setObjectName(QStringLiteral("NExportWindows"));
-    connect(exportTimeWindowsAction, &QAction::triggered, this, &MainWindow::exportTimeWindows);
-    remindDayBeforeAction = system->addAction(FromUtf8("导出的日历提前一天提醒"));
-    remindDayBeforeAction->setObjectName(QStringLiteral("NRemindDayBefore"));
-    remindDayBeforeAction->setCheckable(true);
+    QAction* exportAction = system->addAction(FromUtf8("导出时间窗口…"));
+    exportAction->setObjectName(QStringLiteral("NExportWindows"));
+    connect(exportAction, &QAction::triggered, this, &MainWindow::exportTimeWindows);
+    remindDayBefore_ = system->addAction(FromUtf8("导出的日历提前一天提醒"));
+    remindDayBefore_->setObjectName(QStringLiteral("NRemindDayBefore"));
+    remindDayBefore_->setCheckable(true);
+
+    // Each page's runs: the last of each command is marked until the page's log is cleared.
+    for (DateCommandPage* page : {wavePage_, spiralPage_}) {
+        connect(page, &DateCommandPage::commandRun, this, [this, page](const DateCommandRun& run) {
+            timeWindows_.Record(page->which(), run);
+            showTimeWindowMarks();
+        });
+        connect(page, &DateCommandPage::logCleared, this, [this, page] {
+            timeWindows_.Clear(page->which());
+            showTimeWindowMarks();
+        });
+    }
 }
 
-void MainWindow::noteTimeWindows(ProjectionPage page, const DateCommandRun& run) {
-    timeWindows_->Record(page, run);
-    perpetualCalendar->setMarks(timeWindows_->Marks());
-}
-
-void MainWindow::forgetTimeWindows(ProjectionPage page) {
-    timeWindows_->Clear(page);
-    perpetualCalendar->setMarks(timeWindows_->Marks());
+void MainWindow::showTimeWindowMarks() {
+    calendarPage_->calendar().setMarks(timeWindows_.Marks());
 }
 
 void MainWindow::exportTimeWindows() {
     const QString caption = FromUtf8(texts::kApplicationTitle);
-    std::optional<ProjectionPage> page;
-    if (pages->currentWidget() == wavePage) page = ProjectionPage::kWave;
-    if (pages->currentWidget() == spiralPage) page = ProjectionPage::kSpiral;
+    const auto* page = qobject_cast<const DateCommandPage*>(pages_->currentWidget());
     if (!page) {
         effects_.showMessage(this, caption, FromUtf8(texts::kExportWhichPage));
         return;
     }
-    const std::vector<DateCommandRun>& runs = timeWindows_->Runs(*page);
+    const std::vector<DateCommandRun>& runs = timeWindows_.Runs(page->which());
     if (runs.empty()) {
         effects_.showMessage(this, caption, FromUtf8(texts::kExportNothing));
         return;
@@ -79,7 +82,7 @@ void MainWindow::exportTimeWindows() {
     if (!chosen || chosen->fileName.isEmpty()) return;
     QString fileName = chosen->fileName;
     const std::string bytes = WantsCalendar(fileName, chosen->filter)
-                                  ? TimeWindowsICalendar(runs, remindDayBeforeAction->isChecked())
+                                  ? TimeWindowsICalendar(runs, remindDayBefore_->isChecked())
                                   : TimeWindowsCsv(runs);
     lastExportName_ = fileName;
     if (const auto error = WriteWholeFile(
