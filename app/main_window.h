@@ -6,10 +6,9 @@
 //   objectName                  what                                      caption
 //   -------------------------------------------------------------------------------------------
 //   form1                       MainWindow                                Tarnvik股票预测 V 6.0
-//   N14 > N1 > N2, N6           系统 > 文件 > onSavePriceLog, close        系统, 文件, 另存为, 退出
-//   N14 > N8 > N9, N10          系统 > 设置 > onChoosePriceLog…           设置, 字体, 背景色
-//   NExportWindows              exportTimeWindows                         导出时间窗口…
-//   NRemindDayBefore            remindDayBefore_ (checkable)              导出的日历提前一天提醒
+//   N14 > N1 > N2, N6           系统 > 文件 > the price log saved, close   系统, 文件, 另存为, 退出
+//   N14 > N8 > N9, N10          系统 > 设置 > the price log's look        设置, 字体, 背景色
+//   N14 > NExportWindows, NRemindDayBefore  timeWindows_ (TimeWindowDesk)  导出时间窗口…, …提醒
 //   N3, N13                     spacers of the bar                        (blank)
 //   N4 > N11, N24, N12          工具 > the three command pages            黄金目标, 螺旋历法,
 //   大盘波浪 N4 > N7, N5                 the desktop's text editor and calculator  记事本, 计算器
@@ -26,11 +25,9 @@
 #include <memory>
 #include <optional>
 
-#include "app/time_window_book.h"
 #include "app/ui_effects.h"
 #include "app/window_settings.h"
 
-class QAction;
 class QLabel;
 class QMenu;
 class QTabWidget;
@@ -47,6 +44,7 @@ class MarketDesk;
 class PageAnchors;
 class PositionCalculatorDialog;
 class PricePage;
+class TimeWindowDesk;
 
 // The one window of the program: the menu bar, the banner strip, five pages and the status bar.
 // The pages run their own commands; the window switches between them, keeps what is remembered
@@ -82,17 +80,11 @@ class MainWindow : public QMainWindow {
     void buildStatusBar();
     void fitBannerStrip();  // the strip takes room only while a banner has a picture
     void refreshClock();
-    void setUpTimeWindows();  // calendar marks and export of the date commands' runs
-    void setUpMarketScan();   // 工具 → 选股扫描… and what it shares with the chart window
+    void setUpMarketScan();  // 工具 → 选股扫描… and what it shares with the chart window
 
-    void onSavePriceLog();
-    void onChoosePriceLogFont();
-    void onChoosePriceLogBackground();
     void onStartProgram(UiEffects::Program program, const char* missing);
     void onOpenPositionCalculator();
     void sendEditRequest(const char* slot);
-    void exportTimeWindows();
-    void showTimeWindowMarks();
 
     UiEffects& effects_;
     QMenu* editMenu_ = nullptr;
@@ -106,19 +98,14 @@ class MainWindow : public QMainWindow {
     CalendarPage* calendarPage_ = nullptr;
     AboutPage* aboutPage_ = nullptr;
     QLabel* clockPane_ = nullptr;
-    QAction* remindDayBefore_ = nullptr;  // the exported events remind a day before
 
-    QString lastSaveName_;
-    std::optional<QFont> lastFont_;
     std::unique_ptr<BannerFlow> banners_;             // fills the banners on showing
     PageAnchors* centralAnchors_ = nullptr;           // places the banner strip and the pages
     ChartWindow* chartWindow_ = nullptr;              // made on first use, a child of this window
     ChartWindowState chartState_;                     // remembered for the chart window
     PositionCalculatorDialog* calculator_ = nullptr;  // likewise; kept when closed
     std::optional<PositionTexts> calculatorRates_;    // remembered rates for the calculator
-    QString saveFolder_;  // where the last log was saved, remembered between runs
-    TimeWindowBook timeWindows_;
-    QString lastExportName_;
+    TimeWindowDesk* timeWindows_ = nullptr;           // the date commands' runs: marks and export
     MarketDesk* market_ = nullptr;
 };
 

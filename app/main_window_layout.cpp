@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLabel>
+#include <QMenuBar>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QShowEvent>
@@ -21,6 +22,7 @@
 #include "app/page_anchors.h"
 #include "app/page_parts.h"
 #include "app/price_page.h"
+#include "app/time_window_desk.h"
 #include "widgets/font_faces.h"
 #include "widgets/qt_text.h"
 
@@ -171,7 +173,8 @@ MainWindow::MainWindow(UiEffects& effects, QWidget* parent)
     buildBannerStrip(central);
     buildPages(central);
     buildStatusBar();
-    setUpTimeWindows();
+    timeWindows_ = new TimeWindowDesk(effects_, *menuBar()->actions().front()->menu(), *pages_,
+                                      {wavePage_, spiralPage_}, *calendarPage_, this);
     setUpMarketScan();
 
     // Opens at the size it is laid out for, which is also the smallest it gets.

@@ -3,7 +3,6 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,10 +14,8 @@
 #include "app/date_command_page.h"
 #include "app/main_window.h"
 #include "app/menu_bar_icon_style.h"
-#include "app/output_log.h"
 #include "app/page_parts.h"
 #include "app/price_page.h"
-#include "price/price_input.h"
 #include "widgets/font_faces.h"
 #include "widgets/qt_text.h"
 
@@ -55,11 +52,11 @@ void MainWindow::buildMenus() {
     QMenu* systemMenu = bar->addMenu(FromUtf8("系统"));
     systemMenu->menuAction()->setObjectName(QStringLiteral("N14"));
     QMenu* fileMenu = submenu(systemMenu, "N1", "文件");
-    action(fileMenu, "N2", "另存为", &MainWindow::onSavePriceLog);
+    action(fileMenu, "N2", "另存为", [this] { pricePage_->saveLog(); });
     action(fileMenu, "N6", "退出", &MainWindow::close);
     QMenu* settingsMenu = submenu(systemMenu, "N8", "设置");
-    action(settingsMenu, "N9", "字体", &MainWindow::onChoosePriceLogFont);
-    action(settingsMenu, "N10", "背景色", &MainWindow::onChoosePriceLogBackground);
+    action(settingsMenu, "N9", "字体", [this] { pricePage_->chooseLogFont(); });
+    action(settingsMenu, "N10", "背景色", [this] { pricePage_->chooseLogBackground(); });
 
     QAction* spacerAfterSystem = bar->addAction(QStringLiteral(" "));  // spacer, disabled
     spacerAfterSystem->setObjectName(QStringLiteral("N3"));
@@ -99,43 +96,6 @@ void MainWindow::buildMenus() {
     action(editMenu_, "NCut", "剪切", [this] { sendEditRequest("cut"); });
     action(editMenu_, "NCopy", "复制", [this] { sendEditRequest("copy"); });
     action(editMenu_, "NPaste", "粘贴", [this] { sendEditRequest("paste"); });
-}
-
-void MainWindow::onSavePriceLog() {
-    // The dialog proposes the remembered folder (nothing on a first run), then the last name
-    // chosen.
-    const std::optional<QString> name =
-        effects_.askSaveFileName(this, lastSaveName_.isEmpty() ? saveFolder_ : lastSaveName_);
-    if (!name || name->isEmpty()) {
-        effects_.showMessage(this, FromUtf8(texts::kApplicationTitle),
-                             FromUtf8(texts::kSaveCancelled));
-        return;
-    }
-    lastSaveName_ = *name;
-    saveFolder_ = QFileInfo(*name).absolutePath();
-    if (const std::optional<QString> error = pricePage_->log().saveToFile(*name))
-        effects_.showError(this, FromUtf8(texts::kApplicationTitle),
-                           FromUtf8(ErrorBoxText(error->toStdString())));
-}
-
-void MainWindow::onChoosePriceLogFont() {
-    // The dialog starts on its own font until one has been confirmed, never on the log's.
-    const QFont initial = lastFont_.value_or(FaceFont(kSongFace, 19));
-    if (const std::optional<QFont> font = effects_.askFont(this, initial)) {
-        lastFont_ = *font;
-        pricePage_->log().setFont(*font);
-    }
-}
-
-void MainWindow::onChoosePriceLogBackground() {
-    // The dialog starts on the log's own background, so confirming it at once changes nothing.
-    OutputLog& log = pricePage_->log();
-    QPalette palette = log.palette();
-    if (const std::optional<QColor> color =
-            effects_.askColor(this, palette.color(QPalette::Base))) {
-        palette.setColor(QPalette::Base, *color);
-        log.setPalette(palette);
-    }
 }
 
 void MainWindow::onStartProgram(UiEffects::Program program, const char* missing) {

@@ -12,6 +12,7 @@
 #include "app/output_log.h"
 #include "app/position_calculator_dialog.h"
 #include "app/price_page.h"
+#include "app/time_window_desk.h"
 #include "widgets/chn_calendar.h"
 
 namespace tarnvik {
@@ -54,10 +55,10 @@ WindowState MainWindow::state() const {
     const PagePicker pickers[] = {{wavePage_, 0}, {wavePage_, 1}, {spiralPage_, 0}};
     for (std::size_t i = 0; i < state.pickers.size(); ++i)
         state.pickers[i] = pickers[i].page->pickedDate(pickers[i].index);
-    state.saveFolder = saveFolder_;
+    state.saveFolder = pricePage_->saveFolder();
     state.feeRates = calculator_ ? std::optional(calculator_->rateTexts()) : calculatorRates_;
     state.marksVisible = calendarPage_->calendar().marksVisible();
-    state.remindDayBefore = remindDayBefore_->isChecked();
+    state.remindDayBefore = timeWindows_->remindDayBefore();
     state.chart = chartWindow_ ? chartWindow_->state() : chartState_;
     state.marketFolder = market_->folder();
     state.scan = market_->scanParameters();
@@ -73,11 +74,11 @@ void MainWindow::applyState(const WindowState& state) {
     const PagePicker pickers[] = {{wavePage_, 0}, {wavePage_, 1}, {spiralPage_, 0}};
     for (std::size_t i = 0; i < state.pickers.size(); ++i)
         if (state.pickers[i]) pickers[i].page->setPickedDate(pickers[i].index, *state.pickers[i]);
-    saveFolder_ = state.saveFolder;
+    pricePage_->setSaveFolder(state.saveFolder);
     calculatorRates_ = state.feeRates;
     if (calculator_ && state.feeRates) calculator_->setRateTexts(*state.feeRates);
     calendarPage_->calendar().setMarksVisible(state.marksVisible);
-    remindDayBefore_->setChecked(state.remindDayBefore);
+    timeWindows_->setRemindDayBefore(state.remindDayBefore);
     chartState_ = state.chart;
     if (chartWindow_) chartWindow_->applyState(state.chart);
     market_->setFolder(state.marketFolder);

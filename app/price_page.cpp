@@ -1,6 +1,7 @@
 // 数值运算: golden-section price levels from the high and low the user types.
 #include "app/price_page.h"
 
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include "app/page_parts.h"
 #include "app/ui_effects.h"
 #include "price/price_input.h"
+#include "widgets/font_faces.h"
 #include "widgets/qt_text.h"
 
 namespace tarnvik {
@@ -125,6 +127,42 @@ void PricePage::run(PriceCommand command) {
 
 void PricePage::appendLines(const std::vector<std::string>& lines) {
     log_->addLines(lines);
+}
+
+void PricePage::saveLog() {
+    // The dialog proposes the remembered folder (nothing on a first run), then the last name
+    // chosen.
+    const std::optional<QString> name =
+        effects_.askSaveFileName(this, lastSaveName_.isEmpty() ? saveFolder_ : lastSaveName_);
+    if (!name || name->isEmpty()) {
+        effects_.showMessage(this, FromUtf8(texts::kApplicationTitle),
+                             FromUtf8(texts::kSaveCancelled));
+        return;
+    }
+    lastSaveName_ = *name;
+    saveFolder_ = QFileInfo(*name).absolutePath();
+    if (const std::optional<QString> error = log_->saveToFile(*name))
+        effects_.showError(this, FromUtf8(texts::kApplicationTitle),
+                           FromUtf8(ErrorBoxText(error->toStdString())));
+}
+
+void PricePage::chooseLogFont() {
+    // The dialog starts on its own font until one has been confirmed, never on the log's.
+    const QFont initial = lastFont_.value_or(FaceFont(kSongFace, 19));
+    if (const std::optional<QFont> font = effects_.askFont(this, initial)) {
+        lastFont_ = *font;
+        log_->setFont(*font);
+    }
+}
+
+void PricePage::chooseLogBackground() {
+    // The dialog starts on the log's own background, so confirming it at once changes nothing.
+    QPalette palette = log_->palette();
+    if (const std::optional<QColor> color =
+            effects_.askColor(this, palette.color(QPalette::Base))) {
+        palette.setColor(QPalette::Base, *color);
+        log_->setPalette(palette);
+    }
 }
 
 void PricePage::settleText(QLineEdit* box) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QFont>
+#include <QString>
 #include <QWidget>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +39,14 @@ class PricePage : public QWidget {
     OutputLog& log() const { return *log_; }
     void appendLines(const std::vector<std::string>& lines);
 
+    // 系统 → 另存为, 字体, 背景色: the log saved as GB18030 text, its font and background.
+    void saveLog();
+    void chooseLogFont();
+    void chooseLogBackground();
+    // Where the log was saved last, remembered between runs.
+    const QString& saveFolder() const { return saveFolder_; }
+    void setSaveFolder(const QString& folder) { saveFolder_ = folder; }
+
   private:
     void settleText(QLineEdit* box);
     void enableCommands();
@@ -49,6 +60,9 @@ class PricePage : public QWidget {
     QRadioButton* fourDecimals_ = nullptr;
     std::vector<std::pair<PriceCommand, QPushButton*>> commandButtons_;
     bool settling_ = false;
+    QString saveFolder_;
+    QString lastSaveName_;
+    std::optional<QFont> lastFont_;  // the font dialog's start once one has been confirmed
 };
 
 }  // namespace tarnvik

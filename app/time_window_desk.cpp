@@ -1,16 +1,13 @@
-// The time windows of the projection pages outside their logs: marked on the perpetual calendar
-// and exported as a calendar file or a table, exactly as the companion writes them.
+#include "app/time_window_desk.h"
+
 #include <QAction>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMenuBar>
 #include <QTabWidget>
 
 #include "app/app_texts.h"
 #include "app/calendar_page.h"
 #include "app/date_command_page.h"
-#include "app/main_window.h"
-#include "app/time_window_book.h"
 #include "app/ui_effects.h"
 #include "projections/time_window_export.h"
 #include "widgets/chn_calendar.h"
@@ -35,50 +32,58 @@ bool WantsCalendar(QString& fileName, const QString& chosenType) {
 
 }  // namespace
 
-void MainWindow::setUpTimeWindows() {
-    // 系统: the export and its reminder switch below the existing submenus.
-    QMenu* system = menuBar()->actions().front()->menu();
-    system->addSeparator();
-    QAction* exportAction = system->addAction(FromUtf8("导出时间窗口…"));
+TimeWindowDesk::TimeWindowDesk(UiEffects& effects, QMenu& system, const QTabWidget& pages,
+                               std::initializer_list<DateCommandPage*> datePages,
+                               CalendarPage& calendar, QWidget* window)
+    : QObject(window), effects_(effects), pages_(pages), calendar_(calendar), window_(window) {
+    system.addSeparator();
+    QAction* exportAction = system.addAction(FromUtf8("导出时间窗口…"));
     exportAction->setObjectName(QStringLiteral("NExportWindows"));
-    connect(exportAction, &QAction::triggered, this, &MainWindow::exportTimeWindows);
-    remindDayBefore_ = system->addAction(FromUtf8("导出的日历提前一天提醒"));
+    connect(exportAction, &QAction::triggered, this, &TimeWindowDesk::exportShowingPage);
+    remindDayBefore_ = system.addAction(FromUtf8("导出的日历提前一天提醒"));
     remindDayBefore_->setObjectName(QStringLiteral("NRemindDayBefore"));
     remindDayBefore_->setCheckable(true);
 
-    // Each page's runs: the last of each command is marked until the page's log is cleared.
-    for (DateCommandPage* page : {wavePage_, spiralPage_}) {
+    for (DateCommandPage* page : datePages) {
         connect(page, &DateCommandPage::commandRun, this, [this, page](const DateCommandRun& run) {
-            timeWindows_.Record(page->which(), run);
-            showTimeWindowMarks();
+            book_.Record(page->which(), run);
+            showMarks();
         });
         connect(page, &DateCommandPage::logCleared, this, [this, page] {
-            timeWindows_.Clear(page->which());
-            showTimeWindowMarks();
+            book_.Clear(page->which());
+            showMarks();
         });
     }
 }
 
-void MainWindow::showTimeWindowMarks() {
-    calendarPage_->calendar().setMarks(timeWindows_.Marks());
+bool TimeWindowDesk::remindDayBefore() const {
+    return remindDayBefore_->isChecked();
 }
 
-void MainWindow::exportTimeWindows() {
+void TimeWindowDesk::setRemindDayBefore(bool remind) {
+    remindDayBefore_->setChecked(remind);
+}
+
+void TimeWindowDesk::showMarks() {
+    calendar_.calendar().setMarks(book_.Marks());
+}
+
+void TimeWindowDesk::exportShowingPage() {
     const QString caption = FromUtf8(texts::kApplicationTitle);
-    const auto* page = qobject_cast<const DateCommandPage*>(pages_->currentWidget());
+    const auto* page = qobject_cast<const DateCommandPage*>(pages_.currentWidget());
     if (!page) {
-        effects_.showMessage(this, caption, FromUtf8(texts::kExportWhichPage));
+        effects_.showMessage(window_, caption, FromUtf8(texts::kExportWhichPage));
         return;
     }
-    const std::vector<DateCommandRun>& runs = timeWindows_.Runs(page->which());
+    const std::vector<DateCommandRun>& runs = book_.Runs(page->which());
     if (runs.empty()) {
-        effects_.showMessage(this, caption, FromUtf8(texts::kExportNothing));
+        effects_.showMessage(window_, caption, FromUtf8(texts::kExportNothing));
         return;
     }
     const QString proposed =
         lastExportName_.isEmpty() ? FromUtf8(texts::kExportFileName) : lastExportName_;
     std::optional<UiEffects::TypedFileName> chosen =
-        effects_.askSaveFileNameOfType(this, proposed, kCalendarType + ";;" + kTableType);
+        effects_.askSaveFileNameOfType(window_, proposed, kCalendarType + ";;" + kTableType);
     if (!chosen || chosen->fileName.isEmpty()) return;
     QString fileName = chosen->fileName;
     const std::string bytes = WantsCalendar(fileName, chosen->filter)
@@ -87,7 +92,7 @@ void MainWindow::exportTimeWindows() {
     lastExportName_ = fileName;
     if (const auto error = WriteWholeFile(
             fileName, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()))))
-        effects_.showError(this, caption, FromUtf8(texts::kExportFailed).arg(fileName, *error));
+        effects_.showError(window_, caption, FromUtf8(texts::kExportFailed).arg(fileName, *error));
 }
 
 }  // namespace tarnvik
