@@ -124,6 +124,13 @@ std::vector<DateButtonName> ButtonsOf(ProjectionPage page) {
     return buttons;
 }
 
+// The column's pitch: closer than laid out when more buttons must fit above 清屏.
+int PitchOf(const PageShape& shape, int buttons) {
+    if (buttons < 2) return shape.column.pitch;
+    const int room = shape.clear.top() - shape.column.top - shape.column.size.height();
+    return std::min(shape.column.pitch, room / (buttons - 1));
+}
+
 }  // namespace
 
 DateCommandPage::DateCommandPage(ProjectionPage which, QMenu& editMenu, QWidget* parent)
@@ -152,12 +159,14 @@ DateCommandPage::DateCommandPage(ProjectionPage which, QMenu& editMenu, QWidget*
     }
 
     const ButtonColumn& column = shape.column;
+    const std::vector<DateButtonName> buttons = ButtonsOf(which);
     int top = column.top;
-    for (const DateButtonName& b : ButtonsOf(which)) {
+    const int pitch = PitchOf(shape, static_cast<int>(buttons.size()));
+    for (const DateButtonName& b : buttons) {
         QPushButton* button = PageButton(this, b.objectName, FromUtf8(b.command->caption),
                                          {{column.left, top}, column.size}, FromUtf8(b.hint));
         connect(button, &QPushButton::clicked, this, [this, command = b.command] { run(command); });
-        top += column.pitch;
+        top += pitch;
     }
 
     QPushButton* clear = PageButton(this, shape.clearName, FromUtf8("清屏"), shape.clear);

@@ -562,7 +562,8 @@ class MainWindowTest : public QObject {
     }
 
     // Each date command of the table has one button on its page, captioned as the table says,
-    // and each that reads a date is in the chart window's 画线 menu.
+    // and each that reads a date is in the chart window's 画线 menu. A page holds no other
+    // button than these and its 清屏.
     void everyDateCommandHasItsButtonAndMenuItem() {
         window->onOpenChart();
         auto* chart = window->findChild<ChartWindow*>();
@@ -574,13 +575,19 @@ class MainWindowTest : public QObject {
                     drawItems << item->text();
         for (const DateCommandRow& row : kDateCommands) {
             const QString caption = FromUtf8(row.caption);
-            QWidget* page =
-                row.kind == DateCommandKind::kFocal ? &window->spiralPage() : &window->wavePage();
+            QWidget* page = PageOf(row.kind) == ProjectionPage::kSpiral ? &window->spiralPage()
+                                                                        : &window->wavePage();
             int buttons = 0;
             for (const QPushButton* b : page->findChildren<QPushButton*>())
                 buttons += b->text() == caption;
             QVERIFY2(buttons == 1, qPrintable(FromUtf8(row.name)));
             QCOMPARE(drawItems.count(caption), row.dateCount > 0 ? 1 : 0);
+        }
+        for (const DateCommandPage* page : {&window->wavePage(), &window->spiralPage()}) {
+            const auto rows = std::ranges::count_if(kDateCommands, [page](const auto& row) {
+                return PageOf(row.kind) == page->which();
+            });
+            QCOMPARE(page->findChildren<QPushButton*>().size(), rows + 1);
         }
     }
 

@@ -13,6 +13,7 @@
 #include "app/calendar_page.h"
 #include "app/date_command_page.h"
 #include "app/main_window.h"
+#include "app/output_log.h"
 #include "app/price_page.h"
 #include "fake_effects.h"
 #include "projections/date_commands.h"
@@ -204,6 +205,35 @@ class MainWindowTimeWindowsTest : public QObject {
         QCOMPARE(effects.boxes.size(), 1u);
         QVERIFY(effects.boxes[0].error);
         QVERIFY(effects.boxes[0].text.contains(nowhere));
+    }
+
+    // Run through its page, every date command appends exactly what the companion prints for
+    // the same dates; a command of the other page is not run there.
+    void pagesPrintWhatTheCompanionPrints() {
+        const QDateTime start(QDate(2013, 5, 17), QTime(18, 44));
+        const QDateTime end(QDate(2013, 8, 25), QTime(18, 44));
+        setWave(start, end);
+        setFocal(2013, 5, 17, 18, 44);
+        for (const DateCommandRow& row : kDateCommands) {
+            const DateCommand command(row);
+            DateCommandPage& page = PageOf(row.kind) == ProjectionPage::kWave
+                                        ? window->wavePage()
+                                        : window->spiralPage();
+            click(page.which() == ProjectionPage::kWave ? "btn16" : "btn2");  // 清屏
+            page.run(command);
+            QStringList arguments = {"project", QString::fromUtf8(row.name)};
+            for (int i = 0; i < row.dateCount; ++i)
+                arguments << (i == 0 ? start : end).toString("yyyy-MM-ddTHH:mm");
+            QCOMPARE(page.log().lines().join('\n') + '\n', QString::fromUtf8(Companion(arguments)));
+
+            DateCommandPage& other =
+                &page == &window->wavePage() ? window->spiralPage() : window->wavePage();
+            const QStringList before = other.log().lines();
+            QSignalSpy runs(&other, &DateCommandPage::commandRun);
+            other.run(command);
+            QCOMPARE(other.log().lines(), before);
+            QCOMPARE(runs.size(), 0);
+        }
     }
 
     // Only a projection page with a run has anything to export; the message says so.
