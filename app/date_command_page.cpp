@@ -94,9 +94,23 @@ constexpr PickerPlace kSpiralPickers[] = {
 // below the bottom edge. 螺旋历法's column stands one place higher than the window was laid down
 // with for the same reason.
 constexpr PageShape kWaveShape = {
-    "ts2", "mmo2", false, kWavePickers, {712, 208, 48, {121, 33}}, "btn16", {712, 341, 121, 33}};
+    .objectName = "ts2",
+    .logName = "mmo2",
+    .logOpensWithEmptyLine = false,
+    .pickers = kWavePickers,
+    .column = {.left = 712, .top = 208, .pitch = 48, .size = {121, 33}},
+    .clearName = "btn16",
+    .clear = {712, 341, 121, 33},
+};
 constexpr PageShape kSpiralShape = {
-    "ts6", "mmo5", true, kSpiralPickers, {728, 117, 43, {121, 33}}, "btn2", {728, 332, 121, 33}};
+    .objectName = "ts6",
+    .logName = "mmo5",
+    .logOpensWithEmptyLine = true,
+    .pickers = kSpiralPickers,
+    .column = {.left = 728, .top = 117, .pitch = 43, .size = {121, 33}},
+    .clearName = "btn2",
+    .clear = {728, 332, 121, 33},
+};
 
 constexpr const PageShape& ShapeOf(ProjectionPage page) {
     return page == ProjectionPage::kWave ? kWaveShape : kSpiralShape;
