@@ -26,6 +26,15 @@ constexpr ActionIcon kActionIcons[] = {
     {"NCut", "cut"},      {"NCopy", "copy"},   {"NPaste", "paste"},
 };
 
+struct PageIcon {
+    const char* page;  // objectName of the page
+    const char* icon;
+};
+
+constexpr PageIcon kPageIcons[] = {
+    {"ts1", "levels"}, {"ts2", "wave"}, {"ts6", "spiral"}, {"ts7", "calendar"}, {"ts4", "info"},
+};
+
 }  // namespace
 
 QIcon AppIcon() {
@@ -35,14 +44,11 @@ QIcon AppIcon() {
 void ApplyIcons(MainWindow& window) {
     window.setWindowIcon(AppIcon());
 
-    const std::pair<QWidget*, const char*> tabs[] = {
-        {window.pricePage, "levels"},  {window.wavePage, "wave"},
-        {window.spiralPage, "spiral"}, {window.calendarPage, "calendar"},
-        {window.aboutPage, "info"},
-    };
-    for (const auto& [page, icon] : tabs) {
-        const int index = window.pages->indexOf(page);
-        if (index >= 0) window.pages->setTabIcon(index, Named(icon));
+    if (auto* pages = window.findChild<QTabWidget*>(QStringLiteral("pgc1"))) {
+        for (const PageIcon& entry : kPageIcons) {
+            const int index = pages->indexOf(pages->findChild<QWidget*>(QLatin1String(entry.page)));
+            if (index >= 0) pages->setTabIcon(index, Named(entry.icon));
+        }
     }
 
     for (const ActionIcon& entry : kActionIcons) {

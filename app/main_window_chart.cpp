@@ -1,32 +1,25 @@
 // The tool windows of the 工具 menu. The chart window reads the price page's boxes and appends to
 // the pages' logs through the main window; the position calculator stands on its own.
-#include <QLineEdit>
-#include <QRadioButton>
-
 #include "app/chart_window.h"
+#include "app/date_command_page.h"
 #include "app/main_window.h"
-#include "app/output_log.h"
 #include "app/position_calculator_dialog.h"
+#include "app/price_page.h"
 
 namespace tarnvik {
 
 void MainWindow::onOpenChart() {
     if (!chartWindow_) {
         ChartHost host;
-        host.priceBoxes = [this] {
-            return PriceInputs{highPriceEdit->text().toStdString(),
-                               lowPriceEdit->text().toStdString(),
-                               fourDecimalsButton->isChecked() ? 4 : 2};
-        };
+        host.priceBoxes = [this] { return pricePage_->priceBoxes(); };
         host.appendToLog = [this](LogPage page, const std::vector<std::string>& lines) {
-            OutputLog* log = page == LogPage::kPrice  ? priceLog
-                             : page == LogPage::kWave ? waveLog
-                                                      : spiralLog;
-            log->addLines(lines);
+            if (page == LogPage::kPrice)
+                pricePage_->appendLines(lines);
+            else
+                (page == LogPage::kWave ? wavePage_ : spiralPage_)->appendLines(lines);
         };
         host.recordRun = [this](LogPage page, const DateCommandRun& run) {
-            noteTimeWindows(
-                page == LogPage::kSpiral ? ProjectionPage::kSpiral : ProjectionPage::kWave, run);
+            (page == LogPage::kSpiral ? spiralPage_ : wavePage_)->noteRun(run);
         };
         host.market = market_;
         chartWindow_ = new ChartWindow(effects_, std::move(host), this);

@@ -20,7 +20,7 @@ void MainWindow::setUpMarketScan() {
             });
 
     // 工具: after 盈亏计算….
-    for (QAction* item : mainMenu->actions()) {
+    for (QAction* item : menuBar()->actions()) {
         if (item->objectName() != QStringLiteral("N4") || !item->menu()) continue;
         QAction* scan = item->menu()->addAction(FromUtf8("选股扫描…"));
         scan->setObjectName(QStringLiteral("NScan"));

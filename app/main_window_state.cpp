@@ -1,17 +1,19 @@
-// What the window remembers between runs: taken from its widgets and given back to them.
+// What the window remembers between runs: taken from its pages and given back to them.
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QRadioButton>
 #include <QScreen>
 
+#include "app/calendar_page.h"
 #include "app/chart_window.h"
+#include "app/date_command_page.h"
 #include "app/main_window.h"
 #include "app/market_desk.h"
 #include "app/output_log.h"
 #include "app/position_calculator_dialog.h"
+#include "app/price_page.h"
+#include "app/time_window_desk.h"
 #include "widgets/chn_calendar.h"
-#include "widgets/date_time_picker.h"
 
 namespace tarnvik {
 namespace {
@@ -35,22 +37,28 @@ bool OnSomeScreen(const QRect& geometry) {
     return false;
 }
 
+// The remembered pickers in WindowState's order: 波段起点, 波段终点, 选择焦点.
+struct PagePicker {
+    DateCommandPage* page;
+    std::size_t index;
+};
+
 }  // namespace
 
 WindowState MainWindow::state() const {
     WindowState state;
-    state.decimals = fourDecimalsButton->isChecked() ? 4 : 2;
-    const OutputLog* logs[] = {priceLog, waveLog, spiralLog};
+    state.decimals = pricePage_->decimals();
+    const OutputLog* logs[] = {&pricePage_->log(), &wavePage_->log(), &spiralPage_->log()};
     for (std::size_t i = 0; i < state.logs.size(); ++i)
         state.logs[i] = LookOf(*logs[i]);
     state.geometry = normalGeometry();
-    const DateTimePicker* pickers[] = {waveStartPicker, waveEndPicker, focalDatePicker};
+    const PagePicker pickers[] = {{wavePage_, 0}, {wavePage_, 1}, {spiralPage_, 0}};
     for (std::size_t i = 0; i < state.pickers.size(); ++i)
-        state.pickers[i] = pickers[i]->dateTime();
-    state.saveFolder = saveFolder_;
+        state.pickers[i] = pickers[i].page->pickedDate(pickers[i].index);
+    state.saveFolder = pricePage_->saveFolder();
     state.feeRates = calculator_ ? std::optional(calculator_->rateTexts()) : calculatorRates_;
-    state.marksVisible = perpetualCalendar->marksVisible();
-    state.remindDayBefore = remindDayBeforeAction->isChecked();
+    state.marksVisible = calendarPage_->calendar().marksVisible();
+    state.remindDayBefore = timeWindows_->remindDayBefore();
     state.chart = chartWindow_ ? chartWindow_->state() : chartState_;
     state.marketFolder = market_->folder();
     state.scan = market_->scanParameters();
@@ -58,23 +66,19 @@ WindowState MainWindow::state() const {
 }
 
 void MainWindow::applyState(const WindowState& state) {
-    (state.decimals == 4 ? fourDecimalsButton : twoDecimalsButton)->setChecked(true);
-    OutputLog* logs[] = {priceLog, waveLog, spiralLog};
+    pricePage_->setDecimals(state.decimals);
+    OutputLog* logs[] = {&pricePage_->log(), &wavePage_->log(), &spiralPage_->log()};
     for (std::size_t i = 0; i < state.logs.size(); ++i)
         if (state.logs[i]) ApplyLook(*logs[i], *state.logs[i]);
     if (state.geometry && OnSomeScreen(*state.geometry)) setGeometry(*state.geometry);
-    DateTimePicker* pickers[] = {waveStartPicker, waveEndPicker, focalDatePicker};
-    for (std::size_t i = 0; i < state.pickers.size(); ++i) {
-        const std::optional<QDateTime>& value = state.pickers[i];
-        if (value && *value >= pickers[i]->minimumDateTime() &&
-            *value <= pickers[i]->maximumDateTime())
-            pickers[i]->setDateTime(*value);
-    }
-    saveFolder_ = state.saveFolder;
+    const PagePicker pickers[] = {{wavePage_, 0}, {wavePage_, 1}, {spiralPage_, 0}};
+    for (std::size_t i = 0; i < state.pickers.size(); ++i)
+        if (state.pickers[i]) pickers[i].page->setPickedDate(pickers[i].index, *state.pickers[i]);
+    pricePage_->setSaveFolder(state.saveFolder);
     calculatorRates_ = state.feeRates;
     if (calculator_ && state.feeRates) calculator_->setRateTexts(*state.feeRates);
-    perpetualCalendar->setMarksVisible(state.marksVisible);
-    remindDayBeforeAction->setChecked(state.remindDayBefore);
+    calendarPage_->calendar().setMarksVisible(state.marksVisible);
+    timeWindows_->setRemindDayBefore(state.remindDayBefore);
     chartState_ = state.chart;
     if (chartWindow_) chartWindow_->applyState(state.chart);
     market_->setFolder(state.marketFolder);

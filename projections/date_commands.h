@@ -22,8 +22,7 @@ namespace tarnvik {
 // projection: a focal one needs only its offset function (focal_offsets.h) and its settings
 // below; another kind its projectedDates and lines functions. The companion's usage and
 // arguments, the chart's 画线 menu (rows that read a date), the marks and the export follow from
-// the row; the window gives it a button on its kind's page once the button has a place in
-// app/main_window_layout.cpp.
+// the row, and so does its button on its kind's page in the window (app/date_command_page.cpp).
 inline constexpr DateCommandRow kDateCommands[] = {
     {.name = "index",
      .caption = "大盘推演",

@@ -9,6 +9,7 @@
 
 #include "app/icons.h"
 #include "app/main_window.h"
+#include "app/price_page.h"
 #include "fake_effects.h"
 #include "widgets/font_faces.h"
 
@@ -61,10 +62,10 @@ QString Describe(const Layout& layout) {
 }
 
 Layout LayoutOf(const MainWindow& window) {
-    const QRect tabs = window.pages->tabBar()->geometry();
+    const QRect tabs = window.findChild<QTabWidget*>("pgc1")->tabBar()->geometry();
     return {window.size(),
-            window.pricePage->size(),
-            window.mainMenu->geometry(),
+            window.pricePage().size(),
+            window.menuBar()->geometry(),
             window.statusBar()->geometry(),
             tabs.top(),
             tabs.height()};
@@ -97,9 +98,10 @@ class IconsTest : public QObject {
         if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
             QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
 
-        const int tabExtent = window->pages->tabBar()->iconSize().width();
-        for (int i = 0; i < window->pages->count(); ++i)
-            VerifyDrawn(window->pages->tabIcon(i), tabExtent, ratio, window->pages->tabText(i));
+        const int tabExtent = window->findChild<QTabWidget*>("pgc1")->tabBar()->iconSize().width();
+        for (int i = 0; i < window->findChild<QTabWidget*>("pgc1")->count(); ++i)
+            VerifyDrawn(window->findChild<QTabWidget*>("pgc1")->tabIcon(i), tabExtent, ratio,
+                        window->findChild<QTabWidget*>("pgc1")->tabText(i));
 
         const int menuExtent = window->style()->pixelMetric(QStyle::PM_SmallIconSize);
         for (const char* name : kIconItems) {
@@ -125,12 +127,12 @@ class IconsTest : public QObject {
     // Plain Qt styles show a bar item's icon instead of its caption; here both show.
     void barItemsWithIconsKeepTheirCaptions() {
         showWindow(true);
-        const QFontMetrics metrics(window->mainMenu->font());
-        const int extent = window->mainMenu->style()->pixelMetric(QStyle::PM_SmallIconSize);
+        const QFontMetrics metrics(window->menuBar()->font());
+        const int extent = window->menuBar()->style()->pixelMetric(QStyle::PM_SmallIconSize);
         for (const char* name : {"N20", "N16"}) {
             auto* action = window->findChild<QAction*>(QLatin1String(name));
             QVERIFY2(action != nullptr, name);
-            const int width = window->mainMenu->actionGeometry(action).width();
+            const int width = window->menuBar()->actionGeometry(action).width();
             QVERIFY2(width >= extent + metrics.horizontalAdvance(action->text()),
                      qPrintable(QStringLiteral("%1: %2 pixels").arg(action->text()).arg(width)));
         }

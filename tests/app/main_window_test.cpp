@@ -16,10 +16,13 @@
 
 #include "app/banner/banner_settings.h"
 #include "app/banner/link_image.h"
+#include "app/calendar_page.h"
 #include "app/chart_window.h"
+#include "app/date_command_page.h"
 #include "app/main_window.h"
 #include "app/output_log.h"
 #include "app/position_calculator_dialog.h"
+#include "app/price_page.h"
 #include "fake_effects.h"
 #include "projections/date_commands.h"
 #include "widgets/chn_calendar.h"
@@ -52,7 +55,22 @@ class MainWindowTest : public QObject {
     FakeEffects effects;
     std::unique_ptr<MainWindow> window;
 
-    QPushButton* button(const char* name) const { return window->findChild<QPushButton*>(name); }
+    // The window's widgets by the object names they keep.
+    template <class Widget = QWidget>
+    Widget* child(const char* name) const {
+        auto* found = window->findChild<Widget*>(QLatin1String(name));
+        if (!found) qFatal("no %s", name);
+        return found;
+    }
+    QPushButton* button(const char* name) const { return child<QPushButton>(name); }
+    QTabWidget* pages() const { return child<QTabWidget>("pgc1"); }
+    // 保留2位 or 保留4位 of the decimals group.
+    QRadioButton* decimalsButton(int decimals) const {
+        const QString caption = QStringLiteral("保留%1位").arg(decimals);
+        for (QRadioButton* b : child("rb1")->findChildren<QRadioButton*>())
+            if (b->text() == caption) return b;
+        qFatal("no decimals button for %d", decimals);
+    }
 
     void typeInto(QLineEdit* box, const QString& text) {
         box->setFocus();
@@ -79,61 +97,62 @@ class MainWindowTest : public QObject {
         QCOMPARE(window->minimumSize(), QSize(880, 488));  // opens at its smallest
         QVERIFY(window->maximumWidth() >= 2560 && window->maximumHeight() >= 1440);
         QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
-        QCOMPARE(window->mainMenu->height(), 22);
-        for (QAction* action : window->mainMenu->actions())  // none pushed into an overflow menu
-            QVERIFY(window->mainMenu->rect().contains(window->mainMenu->actionGeometry(action)));
+        QCOMPARE(window->menuBar()->height(), 22);
+        for (QAction* action : window->menuBar()->actions())  // none pushed into an overflow menu
+            QVERIFY(window->menuBar()->rect().contains(window->menuBar()->actionGeometry(action)));
         // No banner pictures here: the strip gives its room to the pages.
-        QVERIFY(!window->bannerStrip->isVisible());
-        QCOMPARE(window->bannerStrip->height(), 0);
-        QCOMPARE(window->pages->geometry(), QRect(0, 0, 880, 447));
-        QCOMPARE(window->pages->tabPosition(), QTabWidget::South);
+        QVERIFY(!child("TopPnl")->isVisible());
+        QCOMPARE(child("TopPnl")->height(), 0);
+        QCOMPARE(pages()->geometry(), QRect(0, 0, 880, 447));
+        QCOMPARE(pages()->tabPosition(), QTabWidget::South);
         const QStringList captions = {"数值运算", "大盘波浪", "螺旋历法", "万年历", "关于"};
-        const QList<QWidget*> pages = {window->pricePage, window->wavePage, window->spiralPage,
-                                       window->calendarPage, window->aboutPage};
-        QCOMPARE(window->pages->count(), 5);
+        const QList<QWidget*> pageList = {&window->pricePage(), &window->wavePage(),
+                                          &window->spiralPage(), &window->calendarPage(),
+                                          child("ts4")};
+        QCOMPARE(pages()->count(), 5);
         for (int i = 0; i < 5; ++i) {
-            QCOMPARE(window->pages->tabText(i), captions[i]);
-            QCOMPARE(window->pages->widget(i), pages[i]);
+            QCOMPARE(pages()->tabText(i), captions[i]);
+            QCOMPARE(pages()->widget(i), pageList[i]);
         }
-        QCOMPARE(window->pages->currentWidget(), window->pricePage);
-        window->pages->setCurrentWidget(window->wavePage);  // lay out a page that has been shown
-        QCOMPARE(window->wavePage->size(), QSize(878, 376 + 49));  // with the strip's room
+        QCOMPARE(pages()->currentWidget(), &window->pricePage());
+        pages()->setCurrentWidget(&window->wavePage());  // lay out a page that has been shown
+        QCOMPARE(window->wavePage().size(), QSize(878, 376 + 49));  // with the strip's room
         // Every widget of every page lies inside its page, reachable by the mouse.
-        for (QWidget* page : pages) {
+        for (QWidget* page : pageList) {
             for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 QVERIFY2(QRect(0, 0, 878, 376 + 49).contains(child->geometry()),
                          qPrintable(child->objectName()));
         }
-        QCOMPARE(window->priceLog->geometry(), QRect(0, 0, 660, 376 + 49));
-        QCOMPARE(window->highPriceEdit->geometry(), QRect(688, 60, 144, 22));
-        QCOMPARE(window->waveStartPicker->geometry(), QRect(712, 65, 121, 29));
-        QCOMPARE(window->focalDatePicker->geometry(), QRect(728, 72, 121, 20));
-        QCOMPARE(window->aboutText->geometry(), QRect(205, 0, 673, 376));  // not shown yet
+        QCOMPARE(window->pricePage().log().geometry(), QRect(0, 0, 660, 376 + 49));
+        QCOMPARE(child<QLineEdit>("edt2")->geometry(), QRect(688, 60, 144, 22));
+        QCOMPARE(child<DateTimePicker>("ChnCalendarPicker1")->geometry(), QRect(712, 65, 121, 29));
+        QCOMPARE(child<DateTimePicker>("chnclndrpckr1")->geometry(), QRect(728, 72, 121, 20));
+        QCOMPARE(child<QTextEdit>("redt1")->geometry(), QRect(205, 0, 673, 376));  // not shown yet
     }
 
     // The strip shows once a banner has a picture and gives its room back when none has.
     void bannerStripTakesRoomOnlyForPictures() {
         QImage picture(30, 20, QImage::Format_RGB32);
         picture.fill(Qt::blue);
-        window->rightBanner->setPicture(picture);
-        QVERIFY(window->bannerStrip->isVisible());
-        QCOMPARE(window->bannerStrip->geometry(), QRect(0, 0, 880, 49));
-        QCOMPARE(window->pages->geometry(), QRect(0, 49, 880, 398));
+        child<LinkImage>("img3")->setPicture(picture);
+        QVERIFY(child("TopPnl")->isVisible());
+        QCOMPARE(child("TopPnl")->geometry(), QRect(0, 0, 880, 49));
+        QCOMPARE(pages()->geometry(), QRect(0, 49, 880, 398));
         const QImage shown = window->grab().toImage();
-        const QPoint corner = window->rightBanner->mapTo(window.get(), QPoint(0, 0));
+        const QPoint corner = child<LinkImage>("img3")->mapTo(window.get(), QPoint(0, 0));
         QCOMPARE(shown.pixelColor(corner), QColor(Qt::blue));
-        QCOMPARE(shown.pixelColor(window->leftBanner->mapTo(window.get(), QPoint(0, 0))),
+        QCOMPARE(shown.pixelColor(child<LinkImage>("img2")->mapTo(window.get(), QPoint(0, 0))),
                  QColor(Qt::white));  // the banner without a picture shows nothing
 
-        window->rightBanner->setPicture(QImage());
-        QVERIFY(!window->bannerStrip->isVisible());
-        QCOMPARE(window->pages->geometry(), QRect(0, 0, 880, 447));
+        child<LinkImage>("img3")->setPicture(QImage());
+        QVERIFY(!child("TopPnl")->isVisible());
+        QCOMPARE(pages()->geometry(), QRect(0, 0, 880, 447));
     }
 
     void rememberedStateIsGivenBackToTheWidgets() {
         WindowState state = window->state();
         QCOMPARE(state.decimals, 2);
-        QCOMPARE(state.logs[WindowState::kPriceLog]->font, window->priceLog->font());
+        QCOMPARE(state.logs[WindowState::kPriceLog]->font, window->pricePage().log().font());
         state.decimals = 4;
         state.logs[WindowState::kWaveLog] =
             LogLook{FaceFont(QStringLiteral("宋体"), 20), QColor(1, 2, 3), QColor(250, 240, 230)};
@@ -145,13 +164,15 @@ class MainWindowTest : public QObject {
         state.marksVisible = false;
         state.remindDayBefore = true;
         window->applyState(state);
-        QVERIFY(!window->perpetualCalendar->marksVisible());
-        QVERIFY(window->remindDayBeforeAction->isChecked());
-        QVERIFY(window->fourDecimalsButton->isChecked());
-        QCOMPARE(window->waveLog->font(), state.logs[WindowState::kWaveLog]->font);
-        QCOMPARE(window->waveLog->palette().color(QPalette::Base), QColor(250, 240, 230));
-        QCOMPARE(window->waveStartPicker->date(), QDate::currentDate());  // nothing stored
-        QCOMPARE(window->waveEndPicker->dateTime(), QDateTime(QDate(2020, 3, 4), QTime(9, 30)));
+        QVERIFY(!window->calendarPage().calendar().marksVisible());
+        QVERIFY(child<QAction>("NRemindDayBefore")->isChecked());
+        QVERIFY(decimalsButton(4)->isChecked());
+        QCOMPARE(window->wavePage().log().font(), state.logs[WindowState::kWaveLog]->font);
+        QCOMPARE(window->wavePage().log().palette().color(QPalette::Base), QColor(250, 240, 230));
+        QCOMPARE(child<DateTimePicker>("ChnCalendarPicker1")->date(),
+                 QDate::currentDate());  // nothing stored
+        QCOMPARE(child<DateTimePicker>("ChnCalendarPicker2")->dateTime(),
+                 QDateTime(QDate(2020, 3, 4), QTime(9, 30)));
         QCOMPARE(window->size(), QSize(1000, 600));
         window->findChild<QAction*>("NPnl")->trigger();  // the calculator opens with the rates
         QCOMPARE(window->findChild<PositionCalculatorDialog*>()->stampDutyEdit->text(),
@@ -182,16 +203,17 @@ class MainWindowTest : public QObject {
         QFETCH(QSize, size);
         QImage picture(30, 20, QImage::Format_RGB32);
         picture.fill(Qt::blue);
-        window->leftBanner->setPicture(picture);
-        const QList<QWidget*> pageList = {window->pricePage, window->wavePage, window->spiralPage,
-                                          window->calendarPage, window->aboutPage};
+        child<LinkImage>("img2")->setPicture(picture);
+        const QList<QWidget*> pageList = {&window->pricePage(), &window->wavePage(),
+                                          &window->spiralPage(), &window->calendarPage(),
+                                          child("ts4")};
         QMap<QWidget*, QSize> buttonSizes;
         for (QPushButton* button : window->findChildren<QPushButton*>())
             buttonSizes[button] = button->size();
         window->resize(size);
         const QSize grown = size - QSize(880, 488);
         for (QWidget* page : pageList) {
-            window->pages->setCurrentWidget(page);
+            pages()->setCurrentWidget(page);
             QCoreApplication::processEvents();
             QCOMPARE(page->size(), QSize(878, 376) + grown);
             const QList<QWidget*> children =
@@ -203,27 +225,28 @@ class MainWindowTest : public QObject {
                              qPrintable(child->objectName() + " / " + other->objectName()));
             }
         }
-        for (auto [log, base] : {std::pair<QWidget*, QSize>{window->priceLog, {660, 376}},
-                                 {window->waveLog, {660, 376}},
-                                 {window->spiralLog, {660, 376}},
-                                 {window->aboutText, {673, 376}},
-                                 {window->perpetualCalendar, {878, 376}}})
+        for (auto [log, base] : {std::pair<QWidget*, QSize>{&window->pricePage().log(), {660, 376}},
+                                 {&window->wavePage().log(), {660, 376}},
+                                 {&window->spiralPage().log(), {660, 376}},
+                                 {child<QTextEdit>("redt1"), {673, 376}},
+                                 {&window->calendarPage().calendar(), {878, 376}}})
             QCOMPARE(log->size(), base + grown);
-        QCOMPARE(window->bannerStrip->size(), QSize(size.width(), 49));
-        QCOMPARE(window->rightBanner->geometry().right(), size.width() - 1);
-        QCOMPARE(window->rightBanner->x() - window->leftBanner->geometry().right(), 3);  // gap kept
+        QCOMPARE(child("TopPnl")->size(), QSize(size.width(), 49));
+        QCOMPARE(child<LinkImage>("img3")->geometry().right(), size.width() - 1);
+        QCOMPARE(child<LinkImage>("img3")->x() - child<LinkImage>("img2")->geometry().right(),
+                 3);  // gap kept
         for (auto [button, before] : buttonSizes.asKeyValueRange())
             QCOMPARE(button->size(), before);
         const QRect central = window->centralWidget()->rect();
-        QVERIFY(central.contains(window->pages->geometry()));
-        QVERIFY(!window->pages->geometry().intersects(window->bannerStrip->geometry()));
+        QVERIFY(central.contains(pages()->geometry()));
+        QVERIFY(!pages()->geometry().intersects(child("TopPnl")->geometry()));
     }
 
     void toolsMenuOpensOnePositionCalculator() {
         QAction* action = window->findChild<QAction*>("NPnl");
         QVERIFY(action);
         QCOMPARE(action->text(), QString("盈亏计算…"));
-        const QList<QAction*> tools = window->mainMenu->actions()[2]->menu()->actions();
+        const QList<QAction*> tools = window->menuBar()->actions()[2]->menu()->actions();
         QVERIFY(tools.contains(action));
         action->trigger();
         auto* dialog = window->findChild<PositionCalculatorDialog*>();
@@ -240,7 +263,7 @@ class MainWindowTest : public QObject {
 
     void menusAndPageSelection() {
         const QStringList topLevel = {"系统", " ", "工具", " ", "万年历", "关于"};
-        const QList<QAction*> actions = window->mainMenu->actions();
+        const QList<QAction*> actions = window->menuBar()->actions();
         QCOMPARE(actions.size(), topLevel.size());
         for (int i = 0; i < actions.size(); ++i)
             QCOMPARE(actions[i]->text(), topLevel[i]);
@@ -248,20 +271,20 @@ class MainWindowTest : public QObject {
         QVERIFY(actions[3]->isEnabled());   // spacerAfterTools
         actions[1]->trigger();
         actions[3]->trigger();
-        QCOMPARE(window->pages->currentWidget(), window->pricePage);  // spacers do nothing
+        QCOMPARE(pages()->currentWidget(), &window->pricePage());  // spacers do nothing
 
         const std::pair<const char*, QWidget*> selections[] = {
-            {"N12", window->wavePage},
-            {"N24", window->spiralPage},
-            {"N20", window->calendarPage},
-            {"N11", window->pricePage},
+            {"N12", &window->wavePage()},
+            {"N24", &window->spiralPage()},
+            {"N20", &window->calendarPage()},
+            {"N11", &window->pricePage()},
         };
         for (const auto& [name, page] : selections) {
             window->findChild<QAction*>(name)->trigger();
-            QCOMPARE(window->pages->currentWidget(), page);
+            QCOMPARE(pages()->currentWidget(), page);
         }
-        window->onShowAboutPage();
-        QCOMPARE(window->pages->currentWidget(), window->aboutPage);
+        emit child<QAction>("N16")->menu()->aboutToShow();  // 关于 selects its page on opening
+        QCOMPARE(pages()->currentWidget(), child("ts4"));
 
         window->findChild<QAction*>("N7")->trigger();
         window->findChild<QAction*>("N5")->trigger();
@@ -287,19 +310,19 @@ class MainWindowTest : public QObject {
     }
 
     void startState() {
-        QVERIFY(window->priceLog->lines().isEmpty());
-        QVERIFY(window->waveLog->lines().isEmpty());
-        QCOMPARE(window->spiralLog->lines(), QStringList{QString()});
+        QVERIFY(window->pricePage().log().lines().isEmpty());
+        QVERIFY(window->wavePage().log().lines().isEmpty());
+        QCOMPARE(window->spiralPage().log().lines(), QStringList{QString()});
         for (DateTimePicker* picker :
-             {window->waveStartPicker, window->waveEndPicker, window->focalDatePicker})
+             {child<DateTimePicker>("ChnCalendarPicker1"),
+              child<DateTimePicker>("ChnCalendarPicker2"), child<DateTimePicker>("chnclndrpckr1")})
             QCOMPARE(picker->date(), QDate::currentDate());
-        QVERIFY(window->twoDecimalsButton->isChecked());
-        for (QPushButton* b : {window->highDownButton, window->lowUpButton,
-                               window->resistanceButton, window->supportButton})
+        QVERIFY(decimalsButton(2)->isChecked());
+        for (QPushButton* b : {button("btn1"), button("btn3"), button("btn4"), button("btn5")})
             QVERIFY(b->isEnabled());
         QCOMPARE(FromUtf8(kProfileName), QString("qvbn"));  // the banners' profile
-        QVERIFY(!window->clockPane->text().isEmpty());
-        const QString about = window->aboutText->toPlainText();
+        QVERIFY(!child<QLabel>("RzClockStatus1")->text().isEmpty());
+        const QString about = child<QTextEdit>("redt1")->toPlainText();
         QVERIFY(about.contains("说明:本程序有十六项主要功能\n        \n一、黄金分割法预测价格"));
         QVERIFY(
             about.endsWith("                    奇系列引发谷值\n满月焦点{\n"
@@ -307,67 +330,67 @@ class MainWindowTest : public QObject {
     }
 
     void priceCommandThroughTheWidgets() {
-        typeInto(window->highPriceEdit, "20");
-        typeInto(window->lowPriceEdit, "10");
-        QTest::mouseClick(window->highDownButton, Qt::LeftButton);
-        QStringList lines = window->priceLog->lines();
+        typeInto(child<QLineEdit>("edt2"), "20");
+        typeInto(child<QLineEdit>("edt1"), "10");
+        QTest::mouseClick(button("btn1"), Qt::LeftButton);
+        QStringList lines = window->pricePage().log().lines();
         QCOMPARE(lines.size(), 4 + 13 + 1);
         QCOMPARE(lines[4], QString("第   1  下跌阻力位  0.191 → 18.09"));
-        QVERIFY(!window->highDownButton->isEnabled());
-        QVERIFY(window->lowUpButton->isEnabled());
+        QVERIFY(!button("btn1")->isEnabled());
+        QVERIFY(button("btn3")->isEnabled());
 
         // 4 decimals, low up: appended after the first block. Another number of decimals is
         // another result, so the used button works again.
-        window->fourDecimalsButton->setChecked(true);
-        QVERIFY(window->highDownButton->isEnabled());
-        QTest::mouseClick(window->lowUpButton, Qt::LeftButton);
-        lines = window->priceLog->lines();
+        decimalsButton(4)->setChecked(true);
+        QVERIFY(button("btn1")->isEnabled());
+        QTest::mouseClick(button("btn3"), Qt::LeftButton);
+        lines = window->pricePage().log().lines();
         QCOMPARE(lines[18], QString("〓〓〓〓〓〓〓〓〓〓〓低点上涨〓〓〓〓〓〓〓〓〓〓〓"));
         QCOMPARE(lines[22], QString("第   1  上涨目标位  0.191 → 11.9100"));
-        QVERIFY(!window->lowUpButton->isEnabled());
+        QVERIFY(!button("btn3")->isEnabled());
 
-        QTest::mouseClick(window->twoDecimalsButton, Qt::LeftButton);
-        QVERIFY(window->lowUpButton->isEnabled());
-        QTest::mouseClick(window->lowUpButton, Qt::LeftButton);
-        QVERIFY(window->priceLog->lines().contains("第   1  上涨目标位  0.191 → 11.91"));
-        QVERIFY(!window->lowUpButton->isEnabled());
+        QTest::mouseClick(decimalsButton(2), Qt::LeftButton);
+        QVERIFY(button("btn3")->isEnabled());
+        QTest::mouseClick(button("btn3"), Qt::LeftButton);
+        QVERIFY(window->pricePage().log().lines().contains("第   1  上涨目标位  0.191 → 11.91"));
+        QVERIFY(!button("btn3")->isEnabled());
 
         // Any edit enables all four again, even to the same value.
-        typeInto(window->lowPriceEdit, "10");
-        for (QPushButton* b : {window->highDownButton, window->lowUpButton,
-                               window->resistanceButton, window->supportButton})
+        typeInto(child<QLineEdit>("edt1"), "10");
+        for (QPushButton* b : {button("btn1"), button("btn3"), button("btn4"), button("btn5")})
             QVERIFY(b->isEnabled());
 
         // The clear button leaves exactly the empty line and the header, also when pressed twice.
-        window->highDownButton->setEnabled(false);
-        QTest::mouseClick(window->clearPriceLogButton, Qt::LeftButton);
-        QTest::mouseClick(window->clearPriceLogButton, Qt::LeftButton);
-        QCOMPARE(window->priceLog->lines(), (QStringList{"", "以下数值由Tarnvik计算程序自动生成"}));
-        QVERIFY(window->highDownButton->isEnabled());
+        button("btn1")->setEnabled(false);
+        QTest::mouseClick(button("btn8"), Qt::LeftButton);
+        QTest::mouseClick(button("btn8"), Qt::LeftButton);
+        QCOMPARE(window->pricePage().log().lines(),
+                 (QStringList{"", "以下数值由Tarnvik计算程序自动生成"}));
+        QVERIFY(button("btn1")->isEnabled());
         QVERIFY(effects.boxes.empty());
     }
 
     void priceMessagesLeaveTheLogAndButtonAlone() {
-        QTest::mouseClick(window->highDownButton, Qt::LeftButton);  // both boxes empty
-        QTest::mouseClick(window->lowUpButton, Qt::LeftButton);
+        QTest::mouseClick(button("btn1"), Qt::LeftButton);  // both boxes empty
+        QTest::mouseClick(button("btn3"), Qt::LeftButton);
         QCOMPARE(effects.boxes.size(), 2u);
         QCOMPARE(effects.boxes[0].text, QString("高点不能为空！"));
         QCOMPARE(effects.boxes[1].text, QString("低点不能为空！"));
         QCOMPARE(effects.boxes[0].caption, QString("Tarnvik股票预测6.0"));
         QVERIFY(!effects.boxes[0].error);
 
-        window->highPriceEdit->setText("1.2.3");
-        window->lowPriceEdit->setText("1");
-        QTest::mouseClick(window->supportButton, Qt::LeftButton);
+        child<QLineEdit>("edt2")->setText("1.2.3");
+        child<QLineEdit>("edt1")->setText("1");
+        QTest::mouseClick(button("btn5"), Qt::LeftButton);
         QCOMPARE(effects.boxes.size(), 3u);
         QVERIFY(effects.boxes[2].error);
         QCOMPARE(effects.boxes[2].text, QString("'1.2.3' is not a valid floating point value."));
-        QVERIFY(window->supportButton->isEnabled());
-        QVERIFY(window->priceLog->lines().isEmpty());
+        QVERIFY(button("btn5")->isEnabled());
+        QVERIFY(window->pricePage().log().lines().isEmpty());
     }
 
     void inputFilterKeepsTheCaret() {
-        QLineEdit* box = window->highPriceEdit;
+        QLineEdit* box = child<QLineEdit>("edt2");
         typeInto(box, "123");
         box->setCursorPosition(2);
         QTest::keyClick(box, Qt::Key_A);  // "12a3", caret 3
@@ -401,7 +424,7 @@ class MainWindowTest : public QObject {
     void clearedBoxReadsWhatIsTypedNext() {
         QFETCH(QString, typed);
         QFETCH(QString, expected);
-        QLineEdit* box = window->highPriceEdit;  // 输入高点
+        QLineEdit* box = child<QLineEdit>("edt2");  // 输入高点
         QTest::mouseClick(box, Qt::LeftButton);
         QTest::keyClicks(box, "3456.78");
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -412,28 +435,28 @@ class MainWindowTest : public QObject {
         QCOMPARE(box->text(), expected);
 
         // Emptied by Backspace alone, the other box does the same.
-        QTest::mouseClick(window->lowPriceEdit, Qt::LeftButton);
-        QTest::keyClicks(window->lowPriceEdit, "1");
-        QTest::keyClick(window->lowPriceEdit, Qt::Key_Backspace);
-        QTest::keyClicks(window->lowPriceEdit, "1");
-        QCOMPARE(window->lowPriceEdit->text(), QString("1"));
+        QTest::mouseClick(child<QLineEdit>("edt1"), Qt::LeftButton);
+        QTest::keyClicks(child<QLineEdit>("edt1"), "1");
+        QTest::keyClick(child<QLineEdit>("edt1"), Qt::Key_Backspace);
+        QTest::keyClicks(child<QLineEdit>("edt1"), "1");
+        QCOMPARE(child<QLineEdit>("edt1")->text(), QString("1"));
     }
 
     void savingWritesGbkWithCrLf() {
         QTemporaryDir dir;
         const QString path = dir.filePath("price.txt");
-        window->onClearPriceLog();
-        window->priceLog->add("用户输入 abc");
+        button("btn8")->click();
+        window->pricePage().log().add("用户输入 abc");
         effects.saveNames = {path, path};
-        window->onSavePriceLog();
+        child<QAction>("N2")->trigger();
         QCOMPARE(DecodeGbk(ReadFile(path)),
                  QString("\r\n以下数值由Tarnvik计算程序自动生成\r\n用户输入 abc\r\n"));
         QVERIFY(!ReadFile(path).startsWith("\xEF\xBB\xBF"));
         QCOMPARE(ReadFile(path).left(2), QByteArray("\r\n"));
 
         // The dialog proposes nothing the first time, then the last name.
-        window->priceLog->clear();
-        window->onSavePriceLog();
+        window->pricePage().log().clear();
+        child<QAction>("N2")->trigger();
         QCOMPARE(effects.proposedNames, (std::vector<QString>{QString(), path}));
         QCOMPARE(ReadFile(path), QByteArray());  // zero lines, empty file
         QVERIFY(effects.boxes.empty());
@@ -445,9 +468,9 @@ class MainWindowTest : public QObject {
         QTemporaryDir dir;
         const QString path = dir.filePath("log.txt");
         const QString typed = QString::fromUtf8("高点 😀 𠀀 한국어");
-        window->priceLog->add(typed);
+        window->pricePage().log().add(typed);
         effects.saveNames = {path};
-        window->onSavePriceLog();
+        child<QAction>("N2")->trigger();
         QStringDecoder decoder("GB18030");
         QVERIFY(decoder.isValid());
         QCOMPARE(decoder.decode(ReadFile(path)), typed + "\r\n");
@@ -458,86 +481,89 @@ class MainWindowTest : public QObject {
     void savingFailuresAreReportedAndLoseNothing() {
         QTemporaryDir dir;
         const QString path = dir.filePath("kept.txt");
-        window->priceLog->add("first");
+        window->pricePage().log().add("first");
         effects.saveNames = {path};
-        window->onSavePriceLog();
+        child<QAction>("N2")->trigger();
         QCOMPARE(ReadFile(path), QByteArray("first\r\n"));
 
-        window->onSavePriceLog();  // cancelled: nothing written
+        child<QAction>("N2")->trigger();  // cancelled: nothing written
         QCOMPARE(effects.boxes.size(), 1u);
         QCOMPARE(effects.boxes[0].text, QString("保存文件名为空！"));
 
         // A name that cannot be written: the stop box with the reason; the log keeps its lines.
         effects.saveNames = {dir.filePath("no/such/dir/file.txt"), dir.path()};
-        window->onSavePriceLog();
-        window->onSavePriceLog();
+        child<QAction>("N2")->trigger();
+        child<QAction>("N2")->trigger();
         QCOMPARE(effects.boxes.size(), 3u);
         for (std::size_t i = 1; i < 3; ++i) {
             QVERIFY(effects.boxes[i].error);
             QVERIFY(effects.boxes[i].text.startsWith("Cannot create file"));
             QVERIFY(effects.boxes[i].text.endsWith("."));
         }
-        QCOMPARE(window->priceLog->lines(), QStringList{"first"});
+        QCOMPARE(window->pricePage().log().lines(), QStringList{"first"});
         QCOMPARE(ReadFile(path), QByteArray("first\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.txt"});
     }
 
     void fontAndColourChangeOnlyThePriceLog() {
-        window->pages->setCurrentWidget(window->wavePage);  // whichever page is showing
-        const QFont mmo2Font = window->waveLog->font();
+        pages()->setCurrentWidget(&window->wavePage());  // whichever page is showing
+        const QFont mmo2Font = window->wavePage().log().font();
         QFont chosen = FaceFont("黑体", 20, true);
         effects.fonts = {chosen, std::nullopt};
-        window->onChoosePriceLogFont();
-        window->onChoosePriceLogFont();  // cancelled
-        QCOMPARE(window->priceLog->font(), chosen);
-        QCOMPARE(window->waveLog->font(), mmo2Font);
+        child<QAction>("N9")->trigger();
+        child<QAction>("N9")->trigger();  // cancelled
+        QCOMPARE(window->pricePage().log().font(), chosen);
+        QCOMPARE(window->wavePage().log().font(), mmo2Font);
         QCOMPARE(effects.initialFonts[0].family(), QString("宋体"));
         QCOMPARE(effects.initialFonts[0].pixelSize(), 19);
         QVERIFY(!effects.initialFonts[0].bold());
         QCOMPARE(effects.initialFonts[1], chosen);
 
         // The colour dialog starts on the log's background: OK at once keeps it, never black.
-        const QColor ground = window->priceLog->palette().color(QPalette::Base);
+        const QColor ground = window->pricePage().log().palette().color(QPalette::Base);
         QCOMPARE(ground, QColor(Qt::white));
         effects.colors = {QColor(), QColor(Qt::yellow), std::nullopt};
-        window->onChoosePriceLogBackground();
-        QCOMPARE(window->priceLog->palette().color(QPalette::Base), ground);
-        window->onChoosePriceLogBackground();
-        window->onChoosePriceLogBackground();  // cancelled
-        QCOMPARE(window->priceLog->palette().color(QPalette::Base), QColor(Qt::yellow));
-        QVERIFY(window->waveLog->palette().color(QPalette::Base) != QColor(Qt::yellow));
+        child<QAction>("N10")->trigger();
+        QCOMPARE(window->pricePage().log().palette().color(QPalette::Base), ground);
+        child<QAction>("N10")->trigger();
+        child<QAction>("N10")->trigger();  // cancelled
+        QCOMPARE(window->pricePage().log().palette().color(QPalette::Base), QColor(Qt::yellow));
+        QVERIFY(window->wavePage().log().palette().color(QPalette::Base) != QColor(Qt::yellow));
         QCOMPARE(effects.initialColors, (std::vector<QColor>{ground, ground, QColor(Qt::yellow)}));
     }
 
     void wavePageButtonsAppendTheirRuns() {
-        window->pages->setCurrentWidget(window->wavePage);
+        pages()->setCurrentWidget(&window->wavePage());
         QTest::mouseClick(button("btn7"), Qt::LeftButton);
-        QCOMPARE(window->waveLog->lines().size(), 758);
-        QCOMPARE(window->waveLog->lines()[2],
+        QCOMPARE(window->wavePage().log().lines().size(), 758);
+        QCOMPARE(window->wavePage().log().lines()[2],
                  QString("1991 年 01月 30日 (农历 1990年 腊月 十五  星期三 )"));
 
         // The picked time of day (set in the drop-down's time editor) carries into the dates.
-        window->waveStartPicker->setDate(QDate(2013, 5, 17));
-        window->waveStartPicker->timeEditor()->setTime(QTime(18, 44));
-        QCOMPARE(window->waveStartPicker->time(), QTime(18, 44));
-        QCOMPARE(window->waveStartPicker->timeEditor()->parentWidget()->objectName(),
-                 QString("qt_calendar_navigationbar"));
-        window->waveEndPicker->setDateTime(QDateTime(QDate(2013, 8, 25), QTime(18, 44)));
+        child<DateTimePicker>("ChnCalendarPicker1")->setDate(QDate(2013, 5, 17));
+        child<DateTimePicker>("ChnCalendarPicker1")->timeEditor()->setTime(QTime(18, 44));
+        QCOMPARE(child<DateTimePicker>("ChnCalendarPicker1")->time(), QTime(18, 44));
+        QCOMPARE(
+            child<DateTimePicker>("ChnCalendarPicker1")->timeEditor()->parentWidget()->objectName(),
+            QString("qt_calendar_navigationbar"));
+        child<DateTimePicker>("ChnCalendarPicker2")
+            ->setDateTime(QDateTime(QDate(2013, 8, 25), QTime(18, 44)));
         QTest::mouseClick(button("btn9"), Qt::LeftButton);
-        QStringList lines = window->waveLog->lines();
+        QStringList lines = window->wavePage().log().lines();
         QCOMPARE(lines.size(), 758 + 51);
         QCOMPARE(lines[758 + 2],
                  QString("第 1 时间位为 2013年06月05日  距起点  19.10天 （0.191黄金位）"));
 
-        window->waveStartPicker->setDate(QDate(2013, 5, 18));  // a Saturday
+        child<DateTimePicker>("ChnCalendarPicker1")->setDate(QDate(2013, 5, 18));  // a Saturday
         QTest::mouseClick(button("btn6"), Qt::LeftButton);
-        lines = window->waveLog->lines();
+        lines = window->wavePage().log().lines();
         QCOMPARE(lines.size(), 758 + 51 + 56);
         QVERIFY(lines[758 + 51 + 1].startsWith("2013 年 05月 17日"));
     }
 
     // Each date command of the table has one button on its page, captioned as the table says,
-    // and each that reads a date is in the chart window's 画线 menu.
+    // and each that reads a date is in the chart window's 画线 menu. A page holds no other
+    // button than these and its 清屏.
     void everyDateCommandHasItsButtonAndMenuItem() {
         window->onOpenChart();
         auto* chart = window->findChild<ChartWindow*>();
@@ -549,19 +575,26 @@ class MainWindowTest : public QObject {
                     drawItems << item->text();
         for (const DateCommandRow& row : kDateCommands) {
             const QString caption = FromUtf8(row.caption);
-            QWidget* page =
-                row.kind == DateCommandKind::kFocal ? window->spiralPage : window->wavePage;
+            QWidget* page = PageOf(row.kind) == ProjectionPage::kSpiral ? &window->spiralPage()
+                                                                        : &window->wavePage();
             int buttons = 0;
             for (const QPushButton* b : page->findChildren<QPushButton*>())
                 buttons += b->text() == caption;
             QVERIFY2(buttons == 1, qPrintable(FromUtf8(row.name)));
             QCOMPARE(drawItems.count(caption), row.dateCount > 0 ? 1 : 0);
         }
+        for (const DateCommandPage* page : {&window->wavePage(), &window->spiralPage()}) {
+            const auto rows = std::ranges::count_if(kDateCommands, [page](const auto& row) {
+                return PageOf(row.kind) == page->which();
+            });
+            QCOMPARE(page->findChildren<QPushButton*>().size(), rows + 1);
+        }
     }
 
     void spiralPageButtonsAppendTheirRuns() {
-        window->pages->setCurrentWidget(window->spiralPage);
-        window->focalDatePicker->setDateTime(QDateTime(QDate(2013, 5, 17), QTime(18, 44)));
+        pages()->setCurrentWidget(&window->spiralPage());
+        child<DateTimePicker>("chnclndrpckr1")
+            ->setDateTime(QDateTime(QDate(2013, 5, 17), QTime(18, 44)));
         const std::pair<QPushButton*, int> buttons[] = {
             {button("btn19"), 76}, {button("btn18"), 107}, {button("btn15"), 86},
             {button("btn20"), 45}, {button("btn17"), 129},
@@ -570,46 +603,46 @@ class MainWindowTest : public QObject {
         for (const auto& [button, count] : buttons) {
             QTest::mouseClick(button, Qt::LeftButton);
             expected += count;
-            QCOMPARE(window->spiralLog->lines().size(), expected);
+            QCOMPARE(window->spiralPage().log().lines().size(), expected);
         }
-        const QStringList lines = window->spiralLog->lines();
+        const QStringList lines = window->spiralPage().log().lines();
         QVERIFY(lines.contains("F 2 距焦点 1.00 天的时间为 2013年05月16日  星期四"));
         QVERIFY(lines.contains("F 2 距焦点 .00 天的时间为 2013年05月17日  星期五"));
         QCOMPARE(lines[2], QString("斐波那契推演"));
     }
 
     void clearButtonsOfTheDatePages() {
-        window->waveLog->add("x");
-        QTest::mouseClick(window->clearWaveLogButton, Qt::LeftButton);
-        QVERIFY(window->waveLog->lines().isEmpty());
-        window->pages->setCurrentWidget(window->spiralPage);
-        QTest::mouseClick(window->clearSpiralLogButton, Qt::LeftButton);
-        QVERIFY(window->spiralLog->lines().isEmpty());
+        window->wavePage().log().add("x");
+        QTest::mouseClick(button("btn16"), Qt::LeftButton);
+        QVERIFY(window->wavePage().log().lines().isEmpty());
+        pages()->setCurrentWidget(&window->spiralPage());
+        QTest::mouseClick(button("btn2"), Qt::LeftButton);
+        QVERIFY(window->spiralPage().log().lines().isEmpty());
     }
 
     void editMenuActsOnTheFocusedWidget() {
-        window->pages->setCurrentWidget(window->wavePage);
-        window->waveLog->add("copy me");
-        window->waveLog->setFocus();
-        window->waveLog->selectAll();
+        pages()->setCurrentWidget(&window->wavePage());
+        window->wavePage().log().add("copy me");
+        window->wavePage().log().setFocus();
+        window->wavePage().log().selectAll();
         QApplication::clipboard()->clear();
         window->findChild<QAction*>("NCopy")->trigger();
         QCOMPARE(QApplication::clipboard()->text(), QString("copy me"));
 
         // In the read-only about text cut and paste change nothing.
-        window->pages->setCurrentWidget(window->aboutPage);
-        window->aboutText->setFocus();
-        window->aboutText->selectAll();
-        const QString about = window->aboutText->toPlainText();
-        window->onCut();
-        window->onPaste();
-        QCOMPARE(window->aboutText->toPlainText(), about);
+        pages()->setCurrentWidget(child("ts4"));
+        child<QTextEdit>("redt1")->setFocus();
+        child<QTextEdit>("redt1")->selectAll();
+        const QString about = child<QTextEdit>("redt1")->toPlainText();
+        child<QAction>("NCut")->trigger();
+        child<QAction>("NPaste")->trigger();
+        QCOMPARE(child<QTextEdit>("redt1")->toPlainText(), about);
 
-        window->pages->setCurrentWidget(window->pricePage);
-        window->highPriceEdit->setFocus();
+        pages()->setCurrentWidget(&window->pricePage());
+        child<QLineEdit>("edt2")->setFocus();
         QApplication::clipboard()->setText("42");
-        window->onPaste();
-        QCOMPARE(window->highPriceEdit->text(), QString("42"));
+        child<QAction>("NPaste")->trigger();
+        QCOMPARE(child<QLineEdit>("edt2")->text(), QString("42"));
     }
 };
 

@@ -10,7 +10,12 @@
 #include <QtTest>
 
 #include "app/app_texts.h"
+#include "app/calendar_page.h"
+#include "app/chart_window.h"
+#include "app/date_command_page.h"
 #include "app/main_window.h"
+#include "app/output_log.h"
+#include "app/price_page.h"
 #include "fake_effects.h"
 #include "projections/date_commands.h"
 #include "projections/time_window_export.h"
@@ -58,16 +63,23 @@ class MainWindowTimeWindowsTest : public QObject {
     std::unique_ptr<MainWindow> window;
 
     void setFocal(int year, int month, int day, int hour, int minute) {
-        window->focalDatePicker->setDateTime(
-            QDateTime(QDate(year, month, day), QTime(hour, minute)));
+        window->spiralPage().setPickedDate(0,
+                                           QDateTime(QDate(year, month, day), QTime(hour, minute)));
     }
     void setWave(QDateTime start, QDateTime end) {
-        window->waveStartPicker->setDateTime(start);
-        window->waveEndPicker->setDateTime(end);
+        window->wavePage().setPickedDate(0, start);
+        window->wavePage().setPickedDate(1, end);
     }
-    void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-    // A date command's button, by the object name it keeps.
-    void click(const char* name) { click(window->findChild<QPushButton*>(name)); }
+    // The window's widgets by the object names they keep.
+    template <class Widget = QWidget>
+    Widget* child(const char* name) const {
+        auto* found = window->findChild<Widget*>(QLatin1String(name));
+        if (!found) qFatal("no %s", name);
+        return found;
+    }
+    QTabWidget* pages() const { return child<QTabWidget>("pgc1"); }
+    QPushButton* button(const char* name) const { return child<QPushButton>(name); }
+    void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
 
   private slots:
     void initTestCase() { InstallFaceSubstitutions(); }
@@ -83,10 +95,35 @@ class MainWindowTimeWindowsTest : public QObject {
 
     // Every date of the last run of each date command on either page is marked in its cell;
     // a page's clear button takes its own marks away.
-    void projectionsAreMarkedOnTheCalendar() {
-        ChineseCalendar* calendar = window->perpetualCalendar;
+    // A window drawn on the chart with 同时写入日志 is recorded as its page's run: its dates are
+    // marked on the calendar as the page's own are.
+    void aChartsWindowsAreMarkedOnTheCalendar() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString csv = dir.filePath(QStringLiteral("bars.csv"));
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Date,Open,High,Low,Close\n");
+        for (int day = 13; day <= 24; ++day)
+            if (QDate(2013, 5, day).dayOfWeek() < 6)
+                file.write(QStringLiteral("2013-05-%1,10,11,9,10\n").arg(day).toLatin1());
+        file.close();
+        window->onOpenChart();
+        ChartWindow* chart = window->chartWindow();
+        QVERIFY(chart && chart->openFile(csv));
+        chart->setAppendToLog(true);
+        chart->pickFocal(4);  // 2013-05-17
+        chart->drawDateCommand(DateCommandNamed("fibonacci"));
+        ChineseCalendar* calendar = &window->calendarPage().calendar();
         calendar->setDateValue(Day(2013, 5, 20));
-        window->pages->setCurrentWidget(window->spiralPage);
+        QCOMPARE(MarksOfDay(*calendar, 16), std::string("斐波那契 F 2"));
+        QCOMPARE(MarksOfDay(*calendar, 8), std::string());
+    }
+
+    void projectionsAreMarkedOnTheCalendar() {
+        ChineseCalendar* calendar = &window->calendarPage().calendar();
+        calendar->setDateValue(Day(2013, 5, 20));
+        pages()->setCurrentWidget(&window->spiralPage());
         setFocal(2013, 5, 17, 18, 44);
         click("btn19");
         const DateTime focal = {Day(2013, 5, 17).day, *TryEncodeTime(18, 44, 0)};
@@ -102,7 +139,7 @@ class MainWindowTimeWindowsTest : public QObject {
         QCOMPARE(MarksOfDay(*calendar, 16), std::string("斐波那契 F 2"));
         QCOMPARE(MarksOfDay(*calendar, 8), std::string());  // no window
 
-        window->pages->setCurrentWidget(window->wavePage);
+        pages()->setCurrentWidget(&window->wavePage());
         setWave(QDateTime(QDate(2013, 5, 17), QTime(0, 0)),
                 QDateTime(QDate(2013, 8, 25), QTime(0, 0)));
         click("btn9");
@@ -111,18 +148,18 @@ class MainWindowTimeWindowsTest : public QObject {
         QCOMPARE(MarksOfDay(*calendar, 24), std::string("波浪 0.382"));
 
         // Run again, a command replaces its earlier dates with the new ones.
-        window->pages->setCurrentWidget(window->spiralPage);
+        pages()->setCurrentWidget(&window->spiralPage());
         setFocal(2013, 5, 10, 0, 0);
         click("btn19");
         calendar->setDateValue(Day(2013, 5, 20));
         QCOMPARE(MarksOfDay(*calendar, 16), std::string());
         QCOMPARE(MarksOfDay(*calendar, 9), std::string("斐波那契 F 2"));
 
-        click(window->clearSpiralLogButton);  // the spiral page's clear button
+        click("btn2");  // the spiral page's clear button
         QCOMPARE(MarksOfDay(*calendar, 9), std::string());
         calendar->setDateValue(Day(2013, 6, 10));
         QCOMPARE(MarksOfDay(*calendar, 5), std::string("波浪 0.191"));
-        click(window->clearWaveLogButton);
+        click("btn16");
         QCOMPARE(MarksOfDay(*calendar, 5), std::string());
         QVERIFY(calendar->marks().empty());
     }
@@ -130,15 +167,15 @@ class MainWindowTimeWindowsTest : public QObject {
     // The file is byte for byte what the companion writes for the same command and inputs.
     void exportIsWhatTheCompanionWrites() {
         QTemporaryDir dir;
-        window->pages->setCurrentWidget(window->spiralPage);
+        pages()->setCurrentWidget(&window->spiralPage());
         setFocal(2013, 5, 17, 18, 44);
         click("btn20");
 
         const QString ics = dir.filePath("windows.ics");
         const QString csv = dir.filePath("windows.csv");
         effects.saveNames = {ics, csv};
-        window->exportTimeWindowsAction->trigger();
-        window->exportTimeWindowsAction->trigger();
+        child<QAction>("NExportWindows")->trigger();
+        child<QAction>("NExportWindows")->trigger();
         QCOMPARE(ReadFile(ics), Companion({"project", "carolan", "2013-05-17T18:44", "--ics"}));
         QCOMPARE(ReadFile(csv), Companion({"project", "carolan", "2013-05-17T18:44", "--csv"}));
         QVERIFY(ReadFile(ics).startsWith("BEGIN:VCALENDAR\r\n"));
@@ -150,9 +187,9 @@ class MainWindowTimeWindowsTest : public QObject {
                  (std::vector<QString>{QString::fromUtf8(texts::kExportFileName), ics}));
 
         // With the reminder switched on, each event reminds a day before.
-        window->remindDayBeforeAction->setChecked(true);
+        child<QAction>("NRemindDayBefore")->setChecked(true);
         effects.saveNames = {ics};
-        window->exportTimeWindowsAction->trigger();
+        child<QAction>("NExportWindows")->trigger();
         QCOMPARE(ReadFile(ics),
                  Companion({"project", "carolan", "2013-05-17T18:44", "--ics", "--remind"}));
 
@@ -160,7 +197,7 @@ class MainWindowTimeWindowsTest : public QObject {
         click("btn19");
         click("btn20");
         effects.saveNames = {ics};
-        window->exportTimeWindowsAction->trigger();
+        child<QAction>("NExportWindows")->trigger();
         const DateTime focal = {Day(2013, 5, 17).day, *TryEncodeTime(18, 44, 0)};
         const DateCommandRun runs[] = {{DateCommandNamed("fibonacci"), focal},
                                        {DateCommandNamed("carolan"), focal}};
@@ -170,30 +207,59 @@ class MainWindowTimeWindowsTest : public QObject {
 
     void exportNamesAndTypes() {
         QTemporaryDir dir;
-        window->pages->setCurrentWidget(window->wavePage);
+        pages()->setCurrentWidget(&window->wavePage());
         click("btn7");
         // A name without a suffix takes the type chosen; a suffix decides over the type.
         const QString table = dir.filePath("table");
         effects.saveNames = {table};
         const QString csvType = QStringLiteral("CSV 表格 (*.csv)");
-        window->exportTimeWindowsAction->trigger();  // the fake picks the first type: .ics
+        child<QAction>("NExportWindows")->trigger();  // the fake picks the first type: .ics
         QVERIFY(QFile::exists(table + ".ics"));
         QCOMPARE(ReadFile(table + ".ics"), Companion({"project", "index", "--ics"}));
         QVERIFY(effects.saveFilters.back().contains(csvType));
 
         // Cancelled: nothing written, nothing said.
         effects.saveNames = {QString()};
-        window->exportTimeWindowsAction->trigger();
+        child<QAction>("NExportWindows")->trigger();
         QVERIFY(effects.boxes.empty());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"table.ics"});
 
         // A file that cannot be written: the stop box names it.
         const QString nowhere = dir.filePath("no/such/dir/w.csv");
         effects.saveNames = {nowhere};
-        window->exportTimeWindowsAction->trigger();
+        child<QAction>("NExportWindows")->trigger();
         QCOMPARE(effects.boxes.size(), 1u);
         QVERIFY(effects.boxes[0].error);
         QVERIFY(effects.boxes[0].text.contains(nowhere));
+    }
+
+    // Run through its page, every date command appends exactly what the companion prints for
+    // the same dates; a command of the other page is not run there.
+    void pagesPrintWhatTheCompanionPrints() {
+        const QDateTime start(QDate(2013, 5, 17), QTime(18, 44));
+        const QDateTime end(QDate(2013, 8, 25), QTime(18, 44));
+        setWave(start, end);
+        setFocal(2013, 5, 17, 18, 44);
+        for (const DateCommandRow& row : kDateCommands) {
+            const DateCommand command(row);
+            DateCommandPage& page = PageOf(row.kind) == ProjectionPage::kWave
+                                        ? window->wavePage()
+                                        : window->spiralPage();
+            click(page.which() == ProjectionPage::kWave ? "btn16" : "btn2");  // 清屏
+            page.run(command);
+            QStringList arguments = {"project", QString::fromUtf8(row.name)};
+            for (int i = 0; i < row.dateCount; ++i)
+                arguments << (i == 0 ? start : end).toString("yyyy-MM-ddTHH:mm");
+            QCOMPARE(page.log().lines().join('\n') + '\n', QString::fromUtf8(Companion(arguments)));
+
+            DateCommandPage& other =
+                &page == &window->wavePage() ? window->spiralPage() : window->wavePage();
+            const QStringList before = other.log().lines();
+            QSignalSpy runs(&other, &DateCommandPage::commandRun);
+            other.run(command);
+            QCOMPARE(other.log().lines(), before);
+            QCOMPARE(runs.size(), 0);
+        }
     }
 
     // Only a projection page with a run has anything to export; the message says so.
@@ -203,15 +269,15 @@ class MainWindowTimeWindowsTest : public QObject {
         QAction* item = window->findChild<QAction*>("NExportWindows");
         QVERIFY(item);
         QCOMPARE(item->text(), QString("导出时间窗口…"));
-        QVERIFY(window->mainMenu->actions().front()->menu()->actions().contains(item));
+        QVERIFY(window->menuBar()->actions().front()->menu()->actions().contains(item));
 
-        const std::pair<QWidget*, QString> pages[] = {
-            {window->pricePage, whichPage}, {window->calendarPage, whichPage},
-            {window->aboutPage, whichPage}, {window->wavePage, nothing},
-            {window->spiralPage, nothing},
+        const std::pair<QWidget*, QString> messages[] = {
+            {&window->pricePage(), whichPage}, {&window->calendarPage(), whichPage},
+            {child("ts4"), whichPage},         {&window->wavePage(), nothing},
+            {&window->spiralPage(), nothing},
         };
-        for (const auto& [page, message] : pages) {
-            window->pages->setCurrentWidget(page);
+        for (const auto& [page, message] : messages) {
+            pages()->setCurrentWidget(page);
             item->trigger();
             QCOMPARE(effects.boxes.back().text, message);
             QVERIFY(!effects.boxes.back().error);
@@ -220,9 +286,9 @@ class MainWindowTimeWindowsTest : public QObject {
         QVERIFY(effects.proposedNames.empty());
 
         // Cleared after a run: nothing again.
-        window->pages->setCurrentWidget(window->wavePage);
+        pages()->setCurrentWidget(&window->wavePage());
         click("btn7");
-        click(window->clearWaveLogButton);
+        click("btn16");
         item->trigger();
         QCOMPARE(effects.boxes.back().text, nothing);
         QVERIFY(effects.proposedNames.empty());

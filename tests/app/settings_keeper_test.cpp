@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "app/main_window.h"
+#include "app/price_page.h"
 #include "app/quit_signals.h"
 #include "app/settings_keeper.h"
 #include "fake_effects.h"
@@ -89,9 +90,9 @@ class SettingsKeeperTest : public QObject {
         keeper.restore();
         QTRY_VERIFY(QFile::exists(path()));  // the window's state differs from no file at all
         QCOMPARE(WindowSettings(path()).load().decimals, 2);
-        window.fourDecimalsButton->click();
+        window.pricePage().setDecimals(4);
         QTRY_COMPARE(WindowSettings(path()).load().decimals, 4);
-        window.twoDecimalsButton->click();
+        window.pricePage().setDecimals(2);
         QTRY_COMPARE(WindowSettings(path()).load().decimals, 2);
         QVERIFY(KeptAside(path()).isEmpty());
     }
@@ -105,7 +106,7 @@ class SettingsKeeperTest : public QObject {
         MainWindow window(effects);
         SettingsKeeper keeper(WindowSettings(path()), window);
         keeper.restore();
-        QVERIFY(window.fourDecimalsButton->isChecked());
+        QCOMPARE(window.pricePage().decimals(), 4);
         QVERIFY(!window.state().marksVisible);
         const QStringList aside = KeptAside(path());
         QCOMPARE(aside.size(), 1);
@@ -123,7 +124,7 @@ class SettingsKeeperTest : public QObject {
         QVERIFY(quit.catching());
         connect(&quit, &QuitSignals::received, &keeper, [&keeper] { keeper.saveNow(); });
         QSignalSpy received(&quit, &QuitSignals::received);
-        window.fourDecimalsButton->click();
+        window.pricePage().setDecimals(4);
         QVERIFY(!QFile::exists(path()));  // nothing written before the check an hour away
         QCOMPARE(::kill(::getpid(), SIGTERM), 0);
         QTRY_COMPARE(received.size(), 1);
