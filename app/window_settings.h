@@ -51,8 +51,8 @@ struct WindowState {
     bool marksVisible = true;
     bool remindDayBefore = false;  // exported calendar events remind a day before
     ChartWindowState chart;
-    QString marketFolder;          // the chart window's data folder
-    ScanParameters scan;           // the scan dialog's last parameters
+    QString marketFolder;  // the chart window's data folder
+    ScanParameters scan;   // the scan dialog's last parameters
 
     friend bool operator==(const WindowState&, const WindowState&) = default;
 };

@@ -4,11 +4,13 @@
 #include <string>
 #include <utility>
 
+#include "quotes/column_names.h"
+
 namespace tarnvik {
 namespace {
 
 // Header names as hand-made tables, brokers' pages and English exports write them, compared
-// after lower-casing ASCII and dropping spaces, '_', '-' and a bracketed unit.
+// as the quotes' headers are (HeaderKey).
 constexpr std::pair<std::string_view, EventColumn> kHeaderNames[] = {
     {"日期", EventColumn::kDate},
     {"除权日", EventColumn::kDate},
@@ -49,22 +51,10 @@ constexpr std::pair<std::string_view, EventColumn> kHeaderNames[] = {
 constexpr std::string_view kColumnTitles[kEventColumnCount] = {"日期", "派息",   "送股",
                                                                "配股", "配股价", "转增"};
 
-std::string Normalized(std::string_view name) {
-    for (const std::string_view open : {std::string_view("("), std::string_view("（")})
-        if (const auto at = name.find(open); at != std::string_view::npos && at > 0)
-            name = name.substr(0, at);
-    std::string key;
-    for (const char c : name) {
-        if (c == ' ' || c == '_' || c == '-' || c == '\t') continue;
-        key += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    return key;
-}
-
 }  // namespace
 
 std::optional<EventColumn> EventColumnFromHeader(std::string_view name) {
-    const std::string key = Normalized(name);
+    const std::string key = HeaderKey(name);
     const auto* it = std::find_if(std::begin(kHeaderNames), std::end(kHeaderNames),
                                   [&](const auto& entry) { return entry.first == key; });
     if (it == std::end(kHeaderNames)) return std::nullopt;

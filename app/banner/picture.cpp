@@ -13,7 +13,8 @@ namespace {
 // A banner picture larger than this is not a banner picture.
 constexpr qint64 kMaxPictureFileBytes = 64LL * 1024 * 1024;
 
-constexpr std::array<unsigned char, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr std::array<unsigned char, 8> kPngSignature = {0x89, 'P',  'N',  'G',
+                                                        '\r', '\n', 0x1A, '\n'};
 
 std::uint32_t BigEndian32(const char* bytes) {
     const auto* b = reinterpret_cast<const unsigned char*>(bytes);
@@ -45,8 +46,7 @@ std::optional<QImage> Decode(const QByteArray& content, std::string_view format)
     QBuffer buffer;
     buffer.setData(content);
     if (!buffer.open(QIODevice::ReadOnly)) return std::nullopt;
-    QImageReader reader(&buffer,
-                        QByteArray(format.data(), static_cast<qsizetype>(format.size())));
+    QImageReader reader(&buffer, QByteArray(format.data(), static_cast<qsizetype>(format.size())));
     reader.setDecideFormatFromContent(false);
     QImage image = reader.read();
     if (image.isNull()) return std::nullopt;
