@@ -157,4 +157,17 @@ std::vector<std::string> SplitFields(std::string_view line, Separator separator)
     return fields;
 }
 
+std::string QuotedField(std::string_view field, std::size_t shownBytes) {
+    std::string shown;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        const auto c = static_cast<unsigned char>(field[i]);
+        if (shown.size() >= shownBytes && (c & 0xC0) != 0x80) {
+            shown += "…";
+            break;
+        }
+        shown += (c < 0x20 || c == 0x7F) ? '?' : field[i];
+    }
+    return "“" + shown + "”";
+}
+
 }  // namespace tarnvik

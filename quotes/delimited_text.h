@@ -49,6 +49,10 @@ bool SplitFieldViews(std::string_view line, Separator separator, std::size_t max
 // The first field of a line under `separator` (as SplitFieldViews gives it).
 std::string_view FirstField(std::string_view line, Separator separator);
 
+// A UTF-8 field as a message quotes it: “…”, control characters as '?', a long one shortened
+// at a character boundary after about `shownBytes` bytes.
+std::string QuotedField(std::string_view field, std::size_t shownBytes = 32);
+
 // True for a line of nothing but spaces and tabs.
 bool IsBlank(std::string_view line);
 

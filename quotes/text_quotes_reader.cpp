@@ -79,17 +79,7 @@ std::string TooLongLine() {
 // character boundary.
 std::string Shown(std::string_view raw, std::string_view line) {
     raw = raw.substr(0, 4 * kShownFieldBytes);
-    const std::string field = IsValidUtf8(line) ? std::string(raw) : GbkToUtf8(raw);
-    std::string shown;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        const auto c = static_cast<unsigned char>(field[i]);
-        if (shown.size() >= kShownFieldBytes && (c & 0xC0) != 0x80) {
-            shown += "…";
-            break;
-        }
-        shown += (c < 0x20 || c == 0x7F) ? '?' : field[i];
-    }
-    return "“" + shown + "”";
+    return QuotedField(IsValidUtf8(line) ? std::string(raw) : GbkToUtf8(raw), kShownFieldBytes);
 }
 
 bool StartsWithDate(std::string_view line) {

@@ -82,16 +82,7 @@ std::string LineName(std::size_t line) {
 // A field as a message quotes it: control characters replaced, long ones shortened at a
 // character boundary.
 std::string Shown(std::string_view field) {
-    std::string shown;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        const auto c = static_cast<unsigned char>(field[i]);
-        if (shown.size() >= kShownFieldBytes && (c & 0xC0) != 0x80) {
-            shown += "…";
-            break;
-        }
-        shown += (c < 0x20 || c == 0x7F) ? '?' : field[i];
-    }
-    return "“" + shown + "”";
+    return QuotedField(field, kShownFieldBytes);
 }
 
 std::string HeaderError(const TextRow& header, const ColumnIndex& index) {
