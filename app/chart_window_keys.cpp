@@ -12,6 +12,7 @@
 #include "app/chart_workbench.h"
 #include "app/ui_effects.h"
 #include "chart/chart_keys.h"
+#include "platform/date_format.h"
 #include "platform/number_format.h"
 #include "quotes/field_values.h"
 #include "widgets/chart_widget.h"
@@ -50,7 +51,7 @@ std::optional<ChartKey> ChartKeyOf(int key) {
 }
 
 QString DateText(const CivilDate& d) {
-    return QString::asprintf("%04d-%02d-%02d", d.year, d.month, d.day);
+    return FromUtf8(IsoDate(d));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/date_format.h"
 #include "platform/number_format.h"
 #include "quotes/regular_file.h"
 
@@ -105,12 +106,6 @@ std::optional<CivilDate> ParseDate(std::string_view text) {
     const auto day = ParseInt(text.substr(8, 2));
     if (!year || !month || !day || !TryEncodeDate(*year, *month, *day)) return std::nullopt;
     return CivilDate{*year, *month, *day};
-}
-
-std::string DateText(const CivilDate& d) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
-    return text;
 }
 
 // "drawing golden colour 0 at 2024-01-05 234.52 at 2024-03-08 118.3",
@@ -262,7 +257,7 @@ std::string ChartStateText(const std::string& key, const ChartState& state) {
         out << "drawing " << DrawingToolKey(drawing.tool) << " colour " << drawing.colour;
         if (!drawing.dateCommand.empty()) out << " command " << drawing.dateCommand;
         for (const Anchor& anchor : drawing.anchors)
-            out << " at " << DateText(anchor.date) << ' ' << ShortestDecimal(anchor.price);
+            out << " at " << IsoDate(anchor.date) << ' ' << ShortestDecimal(anchor.price);
         out << '\n';
     }
     return out.str();

@@ -1,10 +1,10 @@
 #include "chart/drawing_figure.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <tuple>
 
 #include "chart/date_drawing.h"
+#include "platform/date_format.h"
 #include "platform/number_format.h"
 
 namespace tarnvik {
@@ -14,12 +14,6 @@ constexpr std::string_view kPriceTitles[] = {"高点下跌", "低点上涨", "�
 
 bool DateBefore(const CivilDate& a, const CivilDate& b) {
     return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
-}
-
-std::string DateText(const CivilDate& d) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
-    return text;
 }
 
 DateTime DateOf(const Anchor& anchor) {
@@ -124,7 +118,7 @@ std::optional<DrawingFigure> DateFigure(std::string_view command, std::span<cons
     if (!figure.run) return std::nullopt;
     figure.legend = DateCommandTitle(command);
     for (std::size_t k = 0; k < dates.size(); ++k)
-        figure.legend += (k == 0 ? " " : " → ") + DateText(DecodeDate(dates[k].day));
+        figure.legend += (k == 0 ? " " : " → ") + IsoDate(DecodeDate(dates[k].day));
     figure.windows = WindowsOfRun(*figure.run);
     figure.logLines = LinesOfRun(*figure.run);
     return figure;

@@ -1,7 +1,7 @@
 #include "chart/ex_rights_marks.h"
 
-#include <cstdio>
 
+#include "platform/date_format.h"
 #include "platform/number_format.h"
 
 namespace tarnvik {
@@ -9,9 +9,7 @@ namespace {
 
 std::string EventText(const AppliedEvent& applied, int decimals) {
     const ExRightsEvent& e = applied.event;
-    char date[24];
-    std::snprintf(date, sizeof date, "%04d-%02d-%02d", e.date.year, e.date.month, e.date.day);
-    std::string text = std::string("除权 ") + date + "  每10股";
+    std::string text = "除权 " + IsoDate(e.date) + "  每10股";
     if (e.cash != 0) text += " 派" + ShortestDecimal(e.cash) + "元";
     if (e.bonus != 0) text += " 送" + ShortestDecimal(e.bonus) + "股";
     if (e.rights != 0)

@@ -1,18 +1,12 @@
 #include "chart/range_stats.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "platform/date_format.h"
 #include "platform/number_format.h"
 
 namespace tarnvik {
 namespace {
-
-std::string DateText(const CivilDate& d) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
-    return text;
-}
 
 std::string Signed(double value, int decimals) {
     const std::string text = FormatFixed(value, decimals);
@@ -65,7 +59,7 @@ std::optional<RangeStats> ComputeRangeStats(std::span<const DailyBar> bars, int 
 std::vector<std::string> RangeStatsLines(const RangeStats& s, int priceDecimals) {
     std::vector<std::string> lines = {
         "区间统计",
-        DateText(s.firstDate) + " 至 " + DateText(s.lastDate),
+        IsoDate(s.firstDate) + " 至 " + IsoDate(s.lastDate),
         "K线数 " + std::to_string(s.bars) + "  自然日 " + std::to_string(s.calendarDays),
         "开盘 " + FormatFixed(s.open, priceDecimals) + "  收盘 " +
             FormatFixed(s.close, priceDecimals),

@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -6,6 +5,7 @@
 
 #include "cli/bar_options.h"
 #include "cli/commands.h"
+#include "platform/date_format.h"
 #include "platform/date_value.h"
 #include "platform/number_format.h"
 #include "quotes/price_unit.h"
@@ -38,9 +38,7 @@ auto DateKey(const CivilDate& date) {
 }
 
 std::string BarLine(const DailyBar& bar) {
-    char date[16];
-    std::snprintf(date, sizeof date, "%04d-%02d-%02d", bar.date.year, bar.date.month, bar.date.day);
-    return std::string(date) + "\t" + ShortestDecimal(bar.open) + "\t" + ShortestDecimal(bar.high) +
+    return IsoDate(bar.date) + "\t" + ShortestDecimal(bar.open) + "\t" + ShortestDecimal(bar.high) +
            "\t" + ShortestDecimal(bar.low) + "\t" + ShortestDecimal(bar.close) + "\t" +
            ShortestDecimal(bar.volume);
 }

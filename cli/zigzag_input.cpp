@@ -1,10 +1,10 @@
 #include "cli/zigzag_input.h"
 
 #include <charconv>
-#include <cstdio>
 #include <optional>
 
 #include "cli/bar_options.h"
+#include "platform/date_format.h"
 
 namespace tarnvik::cli {
 
@@ -39,9 +39,7 @@ ZigzagRead ReadZigzagInput(std::vector<std::string> rest) {
 }
 
 std::string BarDateText(const DailyBar& bar) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", bar.date.year, bar.date.month, bar.date.day);
-    return text;
+    return IsoDate(bar.date);
 }
 
 }  // namespace tarnvik::cli

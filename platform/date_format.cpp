@@ -13,6 +13,12 @@ std::string ZeroPadded(int value, int width) {
 
 }  // namespace
 
+std::string IsoDate(const CivilDate& date) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
+}
+
 std::string FormatDate(std::string_view pattern, const CivilDate& date) {
     // A date outside the years 1..9999 names no day: its digits show as dashes.
     const bool named = date.year != 0;

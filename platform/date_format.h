@@ -13,4 +13,7 @@ namespace tarnvik {
 // "yyyy年mm月dd日" and "yyyy 年 mm月 dd日".
 std::string FormatDate(std::string_view pattern, const CivilDate& date);
 
+// A calendar date as the companion, the files and the messages write it: "2024-06-05".
+std::string IsoDate(const CivilDate& date);
+
 }  // namespace tarnvik

@@ -1,33 +1,25 @@
 #include "scan/signal_texts.h"
 
-#include <cstdio>
 
+#include "platform/date_format.h"
 #include "platform/number_format.h"
 #include "scan/security_code.h"
 
 namespace tarnvik {
-namespace {
-
-std::string DateText(const CivilDate& date) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-    return text;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 SignalTexts SignalTextsOf(std::string_view relativePath, const StockSignal& signal) {
     SignalTexts texts;
     texts.code = DayFileCode(relativePath);
-    texts.lastDate = DateText(signal.lastDate);
+    texts.lastDate = IsoDate(signal.lastDate);
     texts.close = ShortestDecimal(signal.close);
     texts.turn = TurnLetter(signal.end.kind);
-    texts.turnDate = DateText(signal.end.date);
+    texts.turnDate = IsoDate(signal.end.date);
     texts.ratio = FormatGeneral(signal.level.ratio);
     texts.level = FormatExactFixed(signal.level.price, 3);
     texts.distance = FormatExactFixed(signal.distancePercent, 2);
     if (signal.windowDay) {
-        texts.windowDate = DateText(DecodeDate(*signal.windowDay));
+        texts.windowDate = IsoDate(DecodeDate(*signal.windowDay));
         texts.weekdays = std::to_string(signal.windowWeekdays);
     }
     return texts;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <tuple>
 #include <utility>
 
+#include "platform/date_format.h"
 #include "platform/number_format.h"
 
 namespace tarnvik {
@@ -35,12 +35,6 @@ auto DateKey(const CivilDate& date) {
     return std::tie(date.year, date.month, date.day);
 }
 
-std::string DateText(const CivilDate& date) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-    return text;
-}
-
 double ReferencePrice(double previousClose, const ExRightsEvent& event) {
     return (previousClose * 10 - event.cash + event.rights * event.rightsPrice) /
            (10 + event.bonus + event.rights);
@@ -59,7 +53,7 @@ std::vector<AppliedEvent> ApplyEvents(const std::vector<DailyBar>& bars,
         AppliedEvent entry{event, static_cast<std::size_t>(at - bars.begin()), (at - 1)->close};
         entry.referencePrice = ReferencePrice(entry.previousClose, event);
         if (!(entry.referencePrice > 0) || !std::isfinite(entry.referencePrice)) {
-            error = "第 " + std::to_string(event.line) + " 行: " + DateText(event.date) +
+            error = "第 " + std::to_string(event.line) + " 行: " + IsoDate(event.date) +
                     " 的除权参考价不是正数(前收盘 " + ShortestDecimal(entry.previousClose) + ")";
             return {};
         }

@@ -14,6 +14,7 @@
 #include "chart/level_labels.h"
 #include "chart/readout.h"
 #include "chart/ticks.h"
+#include "platform/date_format.h"
 #include "platform/number_format.h"
 #include "widgets/qt_text.h"
 
@@ -655,7 +656,7 @@ void PaintCrosshair(QPainter& p, const ChartView& v, QPointF at,
                    FromUtf8(FormatFixed(v.PriceAtY(at.y()), v.priceDecimals())));
     }
     const CivilDate d = DecodeDate(v.axis().DayAt(slot));
-    const QString date = QString::asprintf("%04d-%02d-%02d", d.year, d.month, d.day);
+    const QString date = FromUtf8(IsoDate(d));
     const double dateWidth = metrics.horizontalAdvance(date) + 6;
     const double dateLeft =
         std::max(0.0, std::min(x - dateWidth / 2, l.dateAxis.right() - dateWidth));
