@@ -1,4 +1,5 @@
 #include "app/scan_dialog.h"
+#include "app/export_file.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -20,7 +21,6 @@
 #include "app/ui_effects.h"
 #include "quotes/quotes_reader.h"
 #include "widgets/qt_text.h"
-#include "widgets/whole_file.h"
 
 namespace tarnvik {
 namespace {
@@ -253,14 +253,7 @@ void ScanDialog::chooseRow(const QModelIndex& shownIndex) {
 }
 
 bool ScanDialog::exportCsv(const QString& path) {
-    const std::string bytes = TableCsv(*shown_);
-    if (const auto error =
-            WriteWholeFile(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())))) {
-        effects_.showError(this, FromUtf8(texts::kApplicationTitle),
-                           FromUtf8(texts::kExportFailed).arg(path, *error));
-        return false;
-    }
-    return true;
+    return ExportFile(effects_, this, FromUtf8(texts::kApplicationTitle), path, TableCsv(*shown_));
 }
 
 void ScanDialog::exportByDialog() {

@@ -1,4 +1,5 @@
 #include "app/score_dialog.h"
+#include "app/export_file.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -24,7 +25,6 @@
 #include "turns/window_hits.h"
 #include "widgets/qt_text.h"
 #include "widgets/score_plot.h"
-#include "widgets/whole_file.h"
 
 namespace tarnvik {
 namespace {
@@ -305,14 +305,8 @@ bool ScoreDialog::exportCsv(const QString& path) {
     parameters.adjustment = subject_.adjustment.toStdString();
     parameters.threshold = ThresholdText(shownThreshold_).toStdString();
     parameters.tolerance = shownTolerance_;
-    const std::string bytes = ScoreCsv(parameters, scores_);
-    if (const auto error =
-            WriteWholeFile(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())))) {
-        effects_.showError(this, FromUtf8(texts::kApplicationTitle),
-                           FromUtf8(texts::kExportFailed).arg(path, *error));
-        return false;
-    }
-    return true;
+    return ExportFile(effects_, this, FromUtf8(texts::kApplicationTitle), path,
+                      ScoreCsv(parameters, scores_));
 }
 
 void ScoreDialog::exportByDialog() {

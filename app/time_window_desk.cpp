@@ -1,4 +1,5 @@
 #include "app/time_window_desk.h"
+#include "app/export_file.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -12,7 +13,6 @@
 #include "projections/time_window_export.h"
 #include "widgets/chn_calendar.h"
 #include "widgets/qt_text.h"
-#include "widgets/whole_file.h"
 
 namespace tarnvik {
 namespace {
@@ -90,9 +90,7 @@ void TimeWindowDesk::exportShowingPage() {
                                   ? TimeWindowsICalendar(runs, remindDayBefore_->isChecked())
                                   : TimeWindowsCsv(runs);
     lastExportName_ = fileName;
-    if (const auto error = WriteWholeFile(
-            fileName, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()))))
-        effects_.showError(window_, caption, FromUtf8(texts::kExportFailed).arg(fileName, *error));
+    ExportFile(effects_, window_, caption, fileName, bytes);
 }
 
 }  // namespace tarnvik
