@@ -36,12 +36,12 @@ constexpr int kMaxTolerance = 999;       // beyond any window that matters
 constexpr int kProgressDelayMs = 200;
 constexpr int kProgressSteps = 1000;
 
-// One colour per command, in the order of kAllFocalCommands: the dot on the plot and the swatch
+// One colour per command, in the order of kFocalDateCommands: the dot on the plot and the swatch
 // in its row.
 constexpr QColor kCommandColours[] = {QColor(214, 39, 40), QColor(31, 119, 180),
                                       QColor(44, 160, 44), QColor(148, 103, 189),
                                       QColor(255, 127, 14)};
-static_assert(std::size(kCommandColours) == std::size(kAllFocalCommands));
+static_assert(std::size(kCommandColours) == std::size(kFocalDateCommands));
 
 QIcon Swatch(QColor colour) {
     QPixmap pixmap(12, 12);
@@ -128,7 +128,7 @@ ScoreDialog::ScoreDialog(UiEffects& effects, QWidget* parent) : QDialog(parent),
     auto* tableSide = new QWidget;
     auto* tableLayout = new QVBoxLayout(tableSide);
     tableLayout->setContentsMargins(0, 0, 0, 0);
-    table = new QTableWidget(static_cast<int>(std::size(kAllFocalCommands)),
+    table = new QTableWidget(static_cast<int>(std::size(kFocalDateCommands)),
                              1 + static_cast<int>(std::size(kScoreColumnCaptions)));
     QStringList captions{FromUtf8("命令")};
     for (const std::string_view caption : kScoreColumnCaptions)
@@ -143,7 +143,7 @@ ScoreDialog::ScoreDialog(UiEffects& effects, QWidget* parent) : QDialog(parent),
     for (int row = 0; row < table->rowCount(); ++row) {
         auto* name = new QTableWidgetItem(
             Swatch(kCommandColours[row]),
-            FromUtf8(ScoreCommandCaption(kAllFocalCommands[static_cast<std::size_t>(row)])));
+            FromUtf8(ScoreCommandCaption(kFocalDateCommands[static_cast<std::size_t>(row)])));
         table->setItem(row, 0, name);
         for (int column = 1; column < table->columnCount(); ++column) {
             auto* item = new QTableWidgetItem;

@@ -47,7 +47,7 @@ class ScoreDialog : public QDialog {
     void recompute();
     void cancel();
     bool running() const;
-    // The scores on show, in the order of kAllFocalCommands; empty while none are.
+    // The scores on show, in the order of kFocalDateCommands; empty while none are.
     const std::vector<CommandScore>& scores() const { return scores_; }
 
     // Writes the table as CSV, whole or not at all; false (and a message) on failure.

@@ -46,7 +46,7 @@ void ScoreRun::start(ScoreRequest request) {
             deliver([this, done, total] { emit progressed(done, total); });
         };
         auto scores = ScoreTimeWindows(*request.bars, outcome->pivots, request.tolerance,
-                                       kAllFocalCommands, control);
+                                       kFocalDateCommands, control);
         if (!scores) return;  // stopped: whoever stopped it wants nothing more
         outcome->scores = std::move(*scores);
         deliver([this, outcome = std::shared_ptr<const ScoreOutcome>(std::move(outcome))] {

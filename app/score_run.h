@@ -20,7 +20,7 @@ struct ScoreRequest {
 
 struct ScoreOutcome {
     std::vector<TurningPoint> pivots;
-    std::vector<CommandScore> scores;  // in the order of kAllFocalCommands
+    std::vector<CommandScore> scores;  // in the order of kFocalDateCommands
 };
 
 // Runs the zigzag and the score of the five focal commands on a thread of its own and hands

@@ -46,7 +46,7 @@ void BM_ScoreAllCommands(benchmark::State& state) {
     const std::vector<DailyBar> bars = WalkBars();
     const ZigzagResult zigzag = FindTurningPoints(bars, static_cast<double>(state.range(0)) / 100);
     for (auto _ : state)
-        benchmark::DoNotOptimize(ScoreTimeWindows(bars, zigzag.pivots, 2, kAllFocalCommands));
+        benchmark::DoNotOptimize(ScoreTimeWindows(bars, zigzag.pivots, 2, kFocalDateCommands));
     state.counters["pivots"] = static_cast<double>(zigzag.pivots.size());
 }
 BENCHMARK(BM_ScoreAllCommands)->Arg(8)->Arg(3)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -51,7 +51,7 @@ std::vector<DateCommand> TakeCommands(std::vector<std::string>& rest) {
         it = rest.erase(it, last);
     }
     if (commands.empty())
-        commands.assign(std::begin(kAllFocalCommands), std::end(kAllFocalCommands));
+        commands.assign(std::begin(kFocalDateCommands), std::end(kFocalDateCommands));
     return commands;
 }
 

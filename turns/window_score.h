@@ -57,7 +57,4 @@ std::optional<std::vector<CommandScore>> ScoreTimeWindows(std::span<const DailyB
                                                           std::span<const DateCommand> commands,
                                                           const ScoreControl& control = {});
 
-// The focal date commands in the order of their table: what the score scores unless told.
-inline constexpr auto kAllFocalCommands = kFocalDateCommands;
-
 }  // namespace tarnvik

@@ -39,7 +39,7 @@ TEST(ScoreCsv, ParametersCaptionsAndFiguresAsPrinted) {
 
 TEST(ScoreCommandCaption, EveryCommandHasItsOwn) {
     std::vector<std::string_view> captions;
-    for (const DateCommand command : kAllFocalCommands)
+    for (const DateCommand command : kFocalDateCommands)
         captions.push_back(ScoreCommandCaption(command));
     EXPECT_EQ(captions, (std::vector<std::string_view>{"斐波那契", "鲁卡斯", "螺旋时间",
                                                        "嘉路兰螺旋", "节月系"}));
@@ -68,7 +68,7 @@ TEST(HitTurnBars, AreTheScoresHits) {
     }
     const ZigzagResult zigzag = FindTurningPoints(bars, 0.05);
     ASSERT_GT(zigzag.pivots.size(), 50u);
-    const auto scores = ScoreTimeWindows(bars, zigzag.pivots, 2, kAllFocalCommands);
+    const auto scores = ScoreTimeWindows(bars, zigzag.pivots, 2, kFocalDateCommands);
     ASSERT_TRUE(scores);
     for (const CommandScore& score : *scores)
         EXPECT_EQ(std::ssize(HitTurnBars(score.windows, zigzag.pivots)), score.hits);

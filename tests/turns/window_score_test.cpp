@@ -173,13 +173,13 @@ TEST(WindowScore, ReportsProgressAndStops) {
         EXPECT_EQ(total, 5);
         reported.push_back(done);
     };
-    ASSERT_TRUE(ScoreTimeWindows(bars, pivots, 2, kAllFocalCommands, control));
+    ASSERT_TRUE(ScoreTimeWindows(bars, pivots, 2, kFocalDateCommands, control));
     EXPECT_EQ(reported, (std::vector<long long>{1, 2, 3, 4, 5}));
 
     std::stop_source source;
     control.stop = source.get_token();
     source.request_stop();
-    EXPECT_FALSE(ScoreTimeWindows(bars, pivots, 2, kAllFocalCommands, control));
+    EXPECT_FALSE(ScoreTimeWindows(bars, pivots, 2, kFocalDateCommands, control));
 }
 
 // ----- Planted and random series -----
@@ -271,7 +271,7 @@ TEST(WindowScore, RandomSeriesScoresALiftNearOne) {
         closes.push_back(closes.back() * (1 + 0.04 * (Uniform(random) - 0.5)));
     const std::vector<DailyBar> bars = BarsAlong(closes, 0.005, random);
     const ZigzagResult zigzag = FindTurningPoints(bars, 0.05);
-    const auto scores = ScoreTimeWindows(bars, zigzag.pivots, 0, kAllFocalCommands);
+    const auto scores = ScoreTimeWindows(bars, zigzag.pivots, 0, kFocalDateCommands);
     ASSERT_TRUE(scores);
     for (const CommandScore& s : *scores) {
         SCOPED_TRACE(s.command->name);
