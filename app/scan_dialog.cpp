@@ -115,7 +115,7 @@ void ScanDialog::buildLayout() {
     progressBar = new QProgressBar(this);
     progressBar->setRange(0, 1);
     progressBar->setValue(0);
-    progressBar->setFormat(FromUtf8(kProgressFormat));
+    progressBar->setFormat(QString());  // nothing counted before the first scan
 
     table = new QTableView(this);
     table->setModel(shown_);
