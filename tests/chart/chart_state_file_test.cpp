@@ -7,6 +7,9 @@
 #include <iterator>
 
 #include "chart/chart_state_file.h"
+#ifndef _WIN32
+#include "../support/file_size_limit.h"
+#endif
 
 namespace tarnvik {
 namespace {
@@ -159,6 +162,16 @@ TEST_F(ChartStateFile, AFailedWriteIsReportedAndKeepsTheOldFile) {
     // A folder that cannot be made.
     std::ofstream(dir / "plain") << "x";
     EXPECT_NE(SaveChartState((dir / "plain" / "sub").string(), "sh600000", state), "");
+#ifndef _WIN32
+    // A full disk: the new file's bytes do not fit (this stops the superuser too).
+    {
+        const test::FileSizeLimit full(16);
+        EXPECT_NE(SaveChartState(folder, "sh600000", state).find("无法保存画线文件"),
+                  std::string::npos);
+    }
+    EXPECT_EQ(Slurp(ChartStatePath(folder, "sh600000")), old);
+    EXPECT_FALSE(fs::exists(ChartStatePath(folder, "sh600000") + ".tmp"));
+#endif
     // A folder without write permission (the superuser writes anyway).
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
     const bool writable = ::access(folder.c_str(), W_OK) == 0;
