@@ -39,10 +39,6 @@ TimeAxis::Step StepOf(Period period) {
                                       : TimeAxis::Step::kWeekday;
 }
 
-QString Text(std::string_view utf8) {
-    return FromUtf8(std::string(utf8));
-}
-
 }  // namespace
 
 const BarSeries& ChartWindow::shownSeries() const {
@@ -74,7 +70,7 @@ void ChartWindow::buildViewMenu(QMenu* view) {
     view->addSeparator();
     adjustmentGroup_ = new QActionGroup(this);
     for (const Adjustment adjustment : kAdjustments) {
-        QAction* action = view->addAction(Text(AdjustmentTitle(adjustment)));
+        QAction* action = view->addAction(FromUtf8(AdjustmentTitle(adjustment)));
         action->setCheckable(true);
         action->setData(static_cast<int>(adjustment));
         adjustmentGroup_->addAction(action);
@@ -85,7 +81,7 @@ void ChartWindow::buildViewMenu(QMenu* view) {
     view->addSeparator();
     periodGroup_ = new QActionGroup(this);
     for (const Period period : kPeriods) {
-        QAction* action = view->addAction(Text(PeriodTitle(period)));
+        QAction* action = view->addAction(FromUtf8(PeriodTitle(period)));
         action->setCheckable(true);
         action->setData(static_cast<int>(period));
         periodGroup_->addAction(action);
