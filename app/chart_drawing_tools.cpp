@@ -106,7 +106,7 @@ void ChartWindow::buildDrawingTools(QMenu* tools) {
     }
     QMenu* swing = tools->addMenu(FromUtf8("最近波段"));
     for (const DateCommand command : OneDateCommands())
-        swing->addAction(FromUtf8(std::string(command->shortName)), this,
+        swing->addAction(FromUtf8(command->shortName), this,
                          [this, command] { drawLastSwing(std::string(command->name)); });
     QAction* swingAction = swing->menuAction();
     bar->addAction(swingAction);
@@ -284,9 +284,7 @@ bool ChartWindow::drawLastSwing(const std::string& dateCommand) {
 std::optional<std::string> ChartWindow::chooseDateCommand(const QPoint& globalPos) {
     QMenu menu(this);
     for (const DateCommand command : OneDateCommands())
-        menu.addAction(FromUtf8(std::string(command->shortName)))
-            ->setData(QString::fromUtf8(command->name.data(),
-                                        static_cast<qsizetype>(command->name.size())));
+        menu.addAction(FromUtf8(command->shortName))->setData(FromUtf8(command->name));
     const QAction* chosen = menu.exec(globalPos);
     if (!chosen) return std::nullopt;
     return chosen->data().toString().toStdString();

@@ -207,11 +207,11 @@ void ChartWindow::rescoreShownSeries() {
 }
 
 QString ChartWindow::shownPeriod() const {
-    return FromUtf8(std::string(PeriodTitle(period())));
+    return FromUtf8(PeriodTitle(period()));
 }
 
 QString ChartWindow::shownAdjustment() const {
-    return FromUtf8(std::string(AdjustmentTitle(adjustment())));
+    return FromUtf8(AdjustmentTitle(adjustment()));
 }
 
 void ChartWindow::showBarMenu(int bar, const QPoint& globalPos) {
