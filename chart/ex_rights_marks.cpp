@@ -1,6 +1,5 @@
 #include "chart/ex_rights_marks.h"
 
-
 #include "platform/date_format.h"
 #include "platform/number_format.h"
 

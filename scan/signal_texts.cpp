@@ -1,6 +1,5 @@
 #include "scan/signal_texts.h"
 
-
 #include "platform/date_format.h"
 #include "platform/number_format.h"
 #include "scan/security_code.h"
