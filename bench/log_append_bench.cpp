@@ -42,12 +42,3 @@ void BM_AppendToAFullLog(benchmark::State& state) {
 BENCHMARK(BM_AppendToAFullLog)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
