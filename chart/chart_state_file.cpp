@@ -12,6 +12,7 @@
 
 #include "platform/date_format.h"
 #include "platform/number_format.h"
+#include "platform/text_hash.h"
 #include "quotes/regular_file.h"
 
 namespace tarnvik {
@@ -173,15 +174,6 @@ bool ReadLine(std::string_view line, ChartStateParse& parse) {
         return true;
     }
     return false;
-}
-
-std::uint64_t Fnv1a(std::string_view text) {
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (const char c : text) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ULL;
-    }
-    return hash;
 }
 
 // "20240605-143005", UTC.

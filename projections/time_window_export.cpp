@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/date_value.h"
+#include "platform/text_hash.h"
 #include "projections/date_commands.h"
 #include "projections/icalendar_text.h"
 
@@ -24,15 +25,6 @@ std::string ShortestText(DateTime value) {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, SerialOf(value));
     return std::string(buffer, result.ptr);
-}
-
-std::uint64_t Fnv1a(std::string_view text) {
-    std::uint64_t hash = 0xcbf29ce484222325ULL;
-    for (const char c : text) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001b3ULL;
-    }
-    return hash;
 }
 
 // A non-negative number with leading zeros to `width` digits.
