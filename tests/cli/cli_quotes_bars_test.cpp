@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../quotes/quotes_fixtures.h"
+#include "../support/scratch_dir.h"
 #include "cli/cli.h"
 
 namespace tarnvik::cli {
@@ -16,7 +17,7 @@ namespace {
 using test::DayFileBytes;
 
 std::string WriteFixture(const std::string& name, const std::string& bytes) {
-    const std::string path = ::testing::TempDir() + "cli_quotes_bars_" + name;
+    const std::string path = tarnvik::test::ScratchDir() + "cli_quotes_bars_" + name;
     std::ofstream(std::filesystem::path(std::u8string(path.begin(), path.end())), std::ios::binary)
         << bytes;
     return path;
@@ -90,7 +91,7 @@ TEST_F(CliQuotesBars, BadEventsFileExitsOneNamingFileAndLine) {
         WriteFixture("bad_row.csv", "日期,派息,送股,配股,配股价\n2024-06-05,,10,,\nabc,1,,,\n");
     const std::string tooMuchCash =
         WriteFixture("cash.csv", "日期,派息,送股,配股,配股价\n2024-06-05,300,,,\n");
-    const std::string missing = ::testing::TempDir() + "cli_quotes_bars_missing.csv";
+    const std::string missing = tarnvik::test::ScratchDir() + "cli_quotes_bars_missing.csv";
     const struct {
         std::string path;
         std::string adjust;
@@ -110,7 +111,7 @@ TEST_F(CliQuotesBars, BadEventsFileExitsOneNamingFileAndLine) {
 }
 
 TEST_F(CliQuotesBars, BadOptionsAreBadUsageBeforeAnyFileIsRead) {
-    const std::string missing = ::testing::TempDir() + "cli_quotes_bars_missing.day";
+    const std::string missing = tarnvik::test::ScratchDir() + "cli_quotes_bars_missing.day";
     const std::vector<std::vector<std::string>> cases = {
         {"quotes", day, "--period", "year"},
         {"quotes", day, "--period"},

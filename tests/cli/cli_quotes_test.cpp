@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../quotes/quotes_fixtures.h"
+#include "../support/scratch_dir.h"
 #include "cli/cli.h"
 #include "platform/gbk.h"
 
@@ -23,7 +24,7 @@ using test::DayFileBytes;
 // name is kept as it is (the price unit follows it); it may be Chinese (UTF-8): written through a
 // wide path where the system needs one.
 std::string WriteFixture(const std::string& name, const std::string& bytes) {
-    const std::string folder = ::testing::TempDir() + "cli_quotes/";
+    const std::string folder = tarnvik::test::ScratchDir() + "cli_quotes/";
     std::filesystem::create_directories(folder);
     const std::string path = folder + name;
     std::ofstream(std::filesystem::path(std::u8string(path.begin(), path.end())), std::ios::binary)
@@ -134,7 +135,7 @@ TEST(CliQuotes, DayFileBeingWrittenGivesItsCompleteRecords) {
 
 TEST(CliQuotes, UnreadableFileExitsOneNamingFileAndPlace) {
     const std::string headless = WriteFixture("headless.csv", "2024-01-02,1,1,1,1,1\n");
-    const std::string missing = ::testing::TempDir() + "cli_quotes_missing.day";
+    const std::string missing = tarnvik::test::ScratchDir() + "cli_quotes_missing.day";
     const std::string utf16 = WriteFixture("utf16.csv", std::string("D\0a\0t\0e\0,\0O\0", 12));
     struct Case {
         std::string path;
@@ -143,12 +144,12 @@ TEST(CliQuotes, UnreadableFileExitsOneNamingFileAndPlace) {
     std::vector<Case> cases = {
         {headless, "没有找到表头(需要 日期、开盘、最高、最低、收盘 列)"},
         {missing, "文件不存在"},
-        {::testing::TempDir(), "这是一个文件夹, 不是文件"},
+        {tarnvik::test::ScratchDir(), "这是一个文件夹, 不是文件"},
         {utf16, "文件是 UTF-16 编码, 请另存为 UTF-8 或 GBK"},
     };
 #ifndef _WIN32
     // A pipe would block a reader until something writes to it: refused before it is opened.
-    const std::string fifo = ::testing::TempDir() + "cli_quotes_fifo.csv";
+    const std::string fifo = tarnvik::test::ScratchDir() + "cli_quotes_fifo.csv";
     std::filesystem::remove(fifo);
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     cases.push_back({fifo, "这是一个管道, 不是普通文件"});

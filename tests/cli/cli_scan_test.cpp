@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../scan/planted_market.h"
+#include "../support/scratch_dir.h"
 #include "cli/cli.h"
 #include "quotes/quotes_reader.h"
 
@@ -14,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string PlantedFolder(const std::string& name) {
-    const fs::path folder = fs::path(::testing::TempDir()) / ("cli_scan_" + name);
+    const fs::path folder = fs::path(tarnvik::test::ScratchDir()) / ("cli_scan_" + name);
     test::WritePlantedMarket(folder);
     return folder.string();
 }

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "../quotes/quotes_fixtures.h"
+#include "../support/scratch_dir.h"
 #include "cli/cli.h"
 
 namespace tarnvik::cli {
 namespace {
 
 std::string WriteFixture(const std::string& name, const std::string& bytes) {
-    const std::string path = ::testing::TempDir() + "cli_turns_" + name;
+    const std::string path = tarnvik::test::ScratchDir() + "cli_turns_" + name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }
@@ -165,7 +166,7 @@ TEST(CliTurnsAndScore, BadUsageIsOneLineAndExit2) {
 }
 
 TEST(CliTurnsAndScore, UnreadableFileExit1) {
-    const std::string path = ::testing::TempDir() + "cli_turns_missing.csv";
+    const std::string path = tarnvik::test::ScratchDir() + "cli_turns_missing.csv";
     for (const std::string command : {"turns", "score"}) {
         const Invocation r = RunWith({command, path, "--zigzag", "8"});
         EXPECT_EQ(r.exitCode, 1);

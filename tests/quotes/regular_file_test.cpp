@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "../support/scratch_dir.h"
 #include "quotes/quotes_reader.h"
 #include "quotes/regular_file.h"
 
@@ -28,7 +29,7 @@ constexpr const char* kCsv = "Date,Open,High,Low,Close\n2024-01-02,10,11,9,10\n"
 class Folder {
   public:
     explicit Folder(const std::string& name)
-        : path_(std::filesystem::path(::testing::TempDir()) / ("regular_file_" + name)) {
+        : path_(std::filesystem::path(tarnvik::test::ScratchDir()) / ("regular_file_" + name)) {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }

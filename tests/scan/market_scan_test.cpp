@@ -15,6 +15,7 @@
 #include <unistd.h>
 #endif
 
+#include "../support/scratch_dir.h"
 #include "planted_market.h"
 #include "quotes/quotes_reader.h"
 
@@ -24,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path FreshFolder(const std::string& name) {
-    const fs::path folder = fs::path(::testing::TempDir()) / ("market_scan_" + name);
+    const fs::path folder = fs::path(tarnvik::test::ScratchDir()) / ("market_scan_" + name);
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;

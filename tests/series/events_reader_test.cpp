@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/scratch_dir.h"
 #include "platform/gbk.h"
 #include "series/events_reader.h"
 
@@ -113,7 +114,7 @@ class EventsFile : public ::testing::Test {
   protected:
     // Writes a file into the test's temporary folder; the name may be Chinese (UTF-8).
     static std::string Write(const std::string& name, const std::string& bytes) {
-        const std::string path = ::testing::TempDir() + "series_events_" + name;
+        const std::string path = tarnvik::test::ScratchDir() + "series_events_" + name;
         std::ofstream(std::filesystem::path(std::u8string(path.begin(), path.end())),
                       std::ios::binary)
             << bytes;
@@ -130,15 +131,16 @@ TEST_F(EventsFile, ReadsAFileWithAChineseName) {
 }
 
 TEST_F(EventsFile, RefusesWhatIsNoEventsFile) {
-    const std::string missing = ::testing::TempDir() + "series_events_missing.csv";
+    const std::string missing = tarnvik::test::ScratchDir() + "series_events_missing.csv";
     const std::string huge = Write("huge.csv", std::string((16u << 20) + 1, ' '));
     EXPECT_EQ(ReadExRightsEventsFile(missing).error, "无法打开文件");
-    EXPECT_EQ(ReadExRightsEventsFile(::testing::TempDir()).error, "这是一个文件夹, 不是文件");
+    EXPECT_EQ(ReadExRightsEventsFile(tarnvik::test::ScratchDir()).error,
+              "这是一个文件夹, 不是文件");
     EXPECT_EQ(ReadExRightsEventsFile(huge).error, "文件太大, 不像是除权数据");
     std::filesystem::remove(huge);
 #ifndef _WIN32
     // A pipe nobody writes to would block a reader for ever.
-    const std::string pipe = ::testing::TempDir() + "series_events_pipe";
+    const std::string pipe = tarnvik::test::ScratchDir() + "series_events_pipe";
     std::filesystem::remove(pipe);
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     EXPECT_EQ(ReadExRightsEventsFile(pipe).error, "这不是普通文件");
